@@ -1,0 +1,111 @@
+#include "platform/app/GameLoop.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SceneManager.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+bool ParseInt(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+}  // namespace
+
+std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error) {
+    LaunchOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--scene" || arg == "--screenshot" || arg == "--data-dir" || arg == "--frames" || arg == "--size") {
+            const char* v = value();
+            if (!v) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            if (arg == "--scene") o.scene = v;
+            if (arg == "--screenshot") o.screenshot = v;
+            if (arg == "--data-dir") o.dataDir = v;
+            if (arg == "--frames") {
+                int n = 0;
+                if (!ParseInt(v, n) || n < 0) {
+                    error = "--frames needs a whole number of frames, not '" + std::string(v) + "'";
+                    return std::nullopt;
+                }
+                o.frames = n;
+            }
+            if (arg == "--size") {
+                const std::string_view s = v;
+                const size_t x = s.find('x');
+                if (x == std::string_view::npos || !ParseInt(s.substr(0, x), o.width) || !ParseInt(s.substr(x + 1), o.height) ||
+                    o.width <= 0 || o.height <= 0) {
+                    error = "--size needs WIDTHxHEIGHT, not '" + std::string(s) + "'";
+                    return std::nullopt;
+                }
+            }
+        } else {
+            error = "unknown argument '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int RunGame(int argc, char** argv) {
+    std::string error;
+    auto options = ParseLaunchOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "error: %s\nusage: athlete [--scene NAME] [--headless] [--frames N] [--screenshot FILE.png] [--size WxH] [--data-dir DIR]\n",
+                     error.c_str());
+        return 2;
+    }
+    if (!options->dataDir.empty()) Paths::SetDataDir(options->dataDir);
+
+    std::string scene = options->scene;
+    if (scene.empty()) {
+        auto scenes = SceneManager::BuildScenes();
+        if (scenes.empty()) {
+            std::fprintf(stderr, "error: the build's scene list (scenes/scenes.json) names no scene\n");
+            return 1;
+        }
+        scene = scenes.front();
+    }
+
+    EngineOptions engineOptions;
+    engineOptions.headless = options->headless;
+    engineOptions.width = options->width;
+    engineOptions.height = options->height;
+    Engine engine(engineOptions);
+    try {
+        SceneManager::LoadScene(scene);
+    } catch (const SceneError& e) {
+        std::fprintf(stderr, "error: cannot load scene '%s': %s\n", scene.c_str(), e.what());
+        return 1;
+    }
+
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; !options->frames || frame < *options->frames; ++frame) {
+        float delta = 1.0f / 60.0f;
+        if (!options->headless) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            delta = static_cast<float>(now - last) / static_cast<float>(frequency);
+            last = now;
+        }
+        engine.RunFrame(delta);
+    }
+    return 0;
+}
+
+}  // namespace engine

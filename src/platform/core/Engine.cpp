@@ -1,0 +1,303 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+
+std::vector<std::pair<int, SubsystemRegistry::Factory>>& SubsystemFactories() {
+    static std::vector<std::pair<int, SubsystemRegistry::Factory>> factories;
+    return factories;
+}
+}  // namespace
+
+bool SubsystemRegistry::Register(int order, Factory factory) {
+    SubsystemFactories().emplace_back(order, std::move(factory));
+    return true;
+}
+
+std::vector<std::pair<int, SubsystemRegistry::Factory>> SubsystemRegistry::Factories() {
+    auto factories = SubsystemFactories();
+    std::stable_sort(factories.begin(), factories.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return factories;
+}
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    if (current) {
+        Log::Error("a second engine was created while one exists");
+        std::abort();
+    }
+    current = this;
+    Time::Reset();
+    SceneManager::Reset();
+    for (auto& [order, factory] : SubsystemRegistry::Factories()) _subsystems.push_back(factory(*this));
+}
+
+Engine::~Engine() {
+    _shuttingDown = true;
+    for (Transform* root : std::vector<Transform*>(_roots)) RequestDestroy(root->gameObject());
+    FlushDestroys();
+    _routines.Clear();
+    while (!_subsystems.empty()) _subsystems.pop_back();
+    SceneManager::Reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) {
+        Log::Error("no engine is running");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+std::vector<Subsystem*> Engine::Subsystems() const {
+    std::vector<Subsystem*> out;
+    for (auto& s : _subsystems) out.push_back(s.get());
+    return out;
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->_enabled && !c->_destroying && c->_gameObject->_activeInHierarchy) f(*c);
+    }
+}
+
+void Engine::RunFrame(float realDelta) {
+    Time::BeginFrame(realDelta);
+    for (auto& s : _subsystems) s->BeginFrame();
+    RunStarts();
+    while (Time::TakeFixedStep()) {
+        Time::SetInFixedStep(true);
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        for (auto& s : _subsystems) s->FixedStep();
+        Time::SetInFixedStep(false);
+    }
+    RunStarts();
+    ForEachLive([](Component& c) { c.Update(); });
+    _routines.Tick();
+    for (auto& s : _subsystems) s->AfterUpdate();
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+    for (auto& s : _subsystems) s->Draw();
+    FlushDestroys();
+    SceneManager::SwapPending();
+    for (auto& s : _subsystems) s->EndFrame();
+}
+
+void Engine::RunStarts() {
+    if (_pendingStart.empty()) return;
+    std::vector<Component*> waiting = std::move(_pendingStart);
+    _pendingStart.clear();
+    std::vector<Component*> still;
+    for (Component* c : waiting) {
+        if (c->_destroying) continue;
+        if (c->_awoken && c->_enabled && c->_gameObject->_activeInHierarchy) {
+            c->_started = true;
+            c->Start();
+        } else {
+            still.push_back(c);
+        }
+    }
+    still.insert(still.end(), _pendingStart.begin(), _pendingStart.end());
+    _pendingStart = std::move(still);
+}
+
+GameObject* Engine::NewObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(std::move(name)));
+    GameObject* object = _objects.back().get();
+    _roots.push_back(&object->transform());
+    if (parent) object->transform().SetParent(parent, false);
+    return object;
+}
+
+void Engine::RootChanged(Transform& transform, bool isRoot) {
+    auto it = std::find(_roots.begin(), _roots.end(), &transform);
+    if (isRoot && it == _roots.end()) _roots.push_back(&transform);
+    if (!isRoot && it != _roots.end()) _roots.erase(it);
+}
+
+void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_gameObject = &owner;
+    owner._components.push_back(std::move(component));
+    _components.push_back(c);
+    _pendingStart.push_back(c);
+    if (owner._destroying) c->_destroying = true;
+    if (_holdDepth > 0) {
+        c->_held = true;
+        _held.push_back(c);
+        return;
+    }
+    if (owner._activeInHierarchy) {
+        CallAwake(*c);
+        CallEnable(*c);
+    }
+}
+
+void Engine::CallAwake(Component& c) {
+    if (c._awoken || c._held) return;
+    c._awoken = true;
+    c.Awake();
+}
+
+void Engine::CallEnable(Component& c) {
+    if (c._enabledCalled || !c._awoken || c._held || !c._enabled || c._destroying || !c._gameObject->_activeInHierarchy) return;
+    c._enabledCalled = true;
+    c.OnEnable();
+}
+
+void Engine::CallDisable(Component& c) {
+    if (!c._enabledCalled) return;
+    c._enabledCalled = false;
+    c.OnDisable();
+}
+
+void Engine::HoldCreation() { ++_holdDepth; }
+
+void Engine::ReleaseCreation() {
+    if (--_holdDepth > 0) return;
+    std::vector<Component*> held = std::move(_held);
+    _held.clear();
+    for (Component* c : held) c->_held = false;
+    for (Component* c : held)
+        if (c->_gameObject->_activeInHierarchy && !c->_destroying) CallAwake(*c);
+    for (Component* c : held) CallEnable(*c);
+}
+
+void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots) root->CollectSubtree(doomed, true);
+    for (GameObject* o : doomed) {
+        o->_destroying = true;
+        for (auto& c : o->_components) c->_destroying = true;
+    }
+    for (GameObject* root : roots) {
+        if (Transform* parent = root->transform().Parent()) std::erase(parent->_children, &root->transform());
+        root->transform()._parent = nullptr;
+        std::erase(_roots, &root->transform());
+    }
+    std::erase_if(_held, [](Component* c) { return c->_destroying; });
+    std::erase_if(_components, [](Component* c) { return c->_destroying; });
+    std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+}
+
+void Engine::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+    if (nowActive) {
+        for (GameObject* o : changed)
+            for (size_t i = 0; i < o->_components.size(); ++i)
+                if (o->_activeInHierarchy && !o->_destroying) CallAwake(*o->_components[i]);
+        for (GameObject* o : changed)
+            for (size_t i = 0; i < o->_components.size(); ++i) CallEnable(*o->_components[i]);
+        return;
+    }
+    for (GameObject* o : changed) {
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            CallDisable(c);
+            _routines.StopAll(&c);
+        }
+    }
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+    if (!c._gameObject->_activeInHierarchy) return;
+    if (c._enabled) CallEnable(c);
+    else CallDisable(c);
+}
+
+void Engine::RequestDestroy(GameObject& object) {
+    if (object._destroying) return;
+    std::vector<GameObject*> subtree;
+    object.CollectSubtree(subtree, true);
+    for (GameObject* o : subtree) o->_destroying = true;
+    _destroyQueue.push_back(&object);
+}
+
+void Engine::RequestDestroy(Component& component) {
+    if (component._destroying) return;
+    component._destroying = true;
+    _componentDestroyQueue.push_back(&component);
+}
+
+void Engine::MakePersistent(GameObject& object) {
+    Transform* root = object.transform().Root();
+    std::vector<GameObject*> subtree;
+    root->gameObject().CollectSubtree(subtree, true);
+    for (GameObject* o : subtree) o->_persistent = true;
+}
+
+void Engine::DestroyNonPersistent() {
+    for (Transform* root : std::vector<Transform*>(_roots))
+        if (!root->gameObject()._persistent) RequestDestroy(root->gameObject());
+}
+
+void Engine::FlushDestroys() {
+    bool any = false;
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        any = true;
+        auto components = std::move(_componentDestroyQueue);
+        _componentDestroyQueue.clear();
+        for (Component* c : components) DestroyComponentNow(*c);
+        auto objects = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (GameObject* o : objects) DestroyNow(*o);
+    }
+    if (!any) return;
+    // Components are deleted with their objects, or here when destroyed alone.
+    std::erase_if(_held, [](Component* c) { return c->_destroying; });
+    std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
+    std::erase_if(_components, [](Component* c) { return c->_destroying; });
+    for (auto& o : _objects) {
+        if (o->_destroying) continue;
+        std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroying; });
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    CallDisable(c);
+    _routines.StopAll(&c);
+    if (c._awoken) c.OnDestroy();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    object.CollectSubtree(subtree, true);
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            c._destroying = true;
+            CallDisable(c);
+            _routines.StopAll(&c);
+        }
+    for (GameObject* o : subtree)
+        for (size_t i = 0; i < o->_components.size(); ++i)
+            if (o->_components[i]->_awoken) o->_components[i]->OnDestroy();
+    Transform& t = object.transform();
+    if (t._parent) std::erase(t._parent->_children, &t);
+    t._parent = nullptr;
+    std::erase(_roots, &t);
+}
+
+}  // namespace engine
+
+namespace engine {
+void Engine::NotifySceneLoading(const nlohmann::json& settings) {
+    for (auto& s : _subsystems) s->SceneLoading(settings);
+}
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/core/Routine.h"
+#include "platform/core/Subsystem.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+struct EngineOptions {
+    bool headless = true;  // no window, no sound device, virtual input
+    int width = 1280;
+    int height = 720;
+    std::string title = "Athlete";
+};
+
+// The object model's owner and the frame loop. One engine at a time.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    const EngineOptions& Options() const { return _options; }
+
+    // One frame: platform events and input, fixed steps, Update, routines, animators,
+    // LateUpdate, drawing, deferred destroys and the scene swap.
+    void RunFrame(float realDelta);
+
+    template <class T>
+    T* Get() const {
+        for (auto& s : _subsystems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    RoutineRunner& Routines() { return _routines; }
+
+    // Engine side: the object model.
+    GameObject* NewObject(std::string name, Transform* parent);
+    void AttachComponent(GameObject& owner, std::unique_ptr<Component> component);
+    // While creation is held (loading a file), new components wait for ReleaseCreation,
+    // which runs Awake on every held component of an active object, then OnEnable.
+    void HoldCreation();
+    void ReleaseCreation();
+    // Drops objects made while creation was held, without callbacks (a file that failed to load).
+    void DiscardHeld(const std::vector<GameObject*>& roots);
+
+    // `changed` in hierarchy order, parents first.
+    void ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive);
+    void ComponentEnabledChanged(Component& component);
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    void MakePersistent(GameObject& object);
+    void DestroyNonPersistent();
+    void FlushDestroys();
+
+    const std::vector<Transform*>& Roots() const { return _roots; }
+    void RootChanged(Transform& transform, bool isRoot);
+
+    void NotifySceneLoading(const nlohmann::json& settings);
+    std::vector<Subsystem*> Subsystems() const;
+
+private:
+    void RunStarts();
+    void CallAwake(Component& c);
+    void CallEnable(Component& c);
+    void CallDisable(Component& c);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    EngineOptions _options;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Transform*> _roots;
+    std::vector<Component*> _components;  // creation order; null once destroyed
+    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _held;
+    int _holdDepth = 0;
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+    RoutineRunner _routines;
+    std::vector<std::unique_ptr<Subsystem>> _subsystems;
+    bool _shuttingDown = false;
+};
+
+}  // namespace engine

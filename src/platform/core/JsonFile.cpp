@@ -1,0 +1,22 @@
+#include "platform/core/JsonFile.h"
+
+#include "platform/core/Fields.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneError(label + ": cannot read " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(label + ": invalid JSON: " + e.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/core/Paths.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<fs::path>& AssetsOverride() {
+    static std::optional<fs::path> dir;
+    return dir;
+}
+std::optional<fs::path>& DataOverride() {
+    static std::optional<fs::path> dir;
+    return dir;
+}
+
+fs::path FindAssets() {
+    if (const char* env = std::getenv("ATHLETE_ASSETS"); env && *env) return env;
+    if (char* base = SDL_GetBasePath()) {
+        fs::path beside = fs::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (fs::is_directory(beside / "scenes", ec)) return beside;
+    }
+    return ATHLETE_ASSETS_DIR;
+}
+
+fs::path FindDataDir() {
+    if (const char* env = std::getenv("ATHLETE_DATA_DIR"); env && *env) return env;
+    if (char* pref = SDL_GetPrefPath("Athlete", "Athlete")) {
+        fs::path dir = pref;
+        SDL_free(pref);
+        return dir;
+    }
+    return fs::current_path() / "athlete-data";
+}
+}  // namespace
+
+const fs::path& Paths::Assets() {
+    if (!AssetsOverride()) AssetsOverride() = FindAssets();
+    return *AssetsOverride();
+}
+
+const fs::path& Paths::DataDir() {
+    if (!DataOverride()) DataOverride() = FindDataDir();
+    std::error_code ec;
+    fs::create_directories(*DataOverride(), ec);
+    return *DataOverride();
+}
+
+void Paths::SetDataDir(const fs::path& dir) { DataOverride() = dir; }
+void Paths::SetAssetsDir(const fs::path& dir) { AssetsOverride() = dir; }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Scenes are assets/scenes/NAME.json; assets/scenes/scenes.json lists the build's scenes,
+// the first of which the game opens on.
+class SceneManager {
+public:
+    // Reads and checks the file now; the scene replaces the current one at the end of
+    // this frame. False (after a logged error naming the file) when it cannot be used.
+    static bool LoadSceneAsync(const std::string& name);
+    // Loads at once, outside the frame (the first scene, tests). Throws SceneError.
+    static void LoadScene(const std::string& name);
+
+    static const std::string& ActiveSceneName();
+    static const nlohmann::json& ActiveSceneSettings();
+    static std::vector<std::string> BuildScenes();
+
+    // Raised after the new scene's creation and enable callbacks.
+    static Event<const std::string&>& SceneLoaded();
+
+    // Engine side: swaps in a pending scene at the frame boundary.
+    static void SwapPending();
+    static void Reset();
+};
+
+}  // namespace engine
