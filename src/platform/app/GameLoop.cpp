@@ -1,5 +1,6 @@
 #include "platform/app/GameLoop.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
@@ -104,6 +105,7 @@ int RunGame(int argc, char** argv) {
             last = now;
         }
         engine.RunFrame(delta);
+        if (Application::QuitRequested()) break;
     }
     return 0;
 }
