@@ -37,7 +37,7 @@ Store& TheStore() {
     return store;
 }
 
-// The first name beside the file that is free, so an earlier kept-aside file survives too.
+// The first free name beside the file (up to a hundred), so earlier kept-aside files survive too.
 fs::path AsideName(const fs::path& path) {
     std::error_code ec;
     for (int n = 0;; ++n) {
@@ -134,7 +134,9 @@ std::optional<std::string> WriteDurably(const fs::path& path, const std::string&
 void Set(const std::string& key, json value) {
     Store& store = Loaded();
     store.values[key] = std::move(value);
-    if (auto error = WriteDurably(store.path, store.values.dump(2)))
+    // Invalid UTF-8 in a text is written as U+FFFD rather than failing the whole file.
+    const std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace);
+    if (auto error = WriteDurably(store.path, text))
         Log::Error("Could not save preferences to " + store.path.string() + " (" + *error + ")");
 }
 

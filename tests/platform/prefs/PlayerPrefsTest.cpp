@@ -156,6 +156,16 @@ TEST_F(PlayerPrefsTest, WritingOneKeyKeepsEveryOtherEntry) {
         R"({"Level1Score": 6500, "Level2Score": 100, "SoundVolume": 0.25, "Name": "a", "Flag": true, "Nested": {"x": [1]}})"));
 }
 
+TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8IsStoredWithoutLosingTheFile) {
+    Reload();
+    PlayerPrefs::SetInt("Level1Score", 6000);
+    PlayerPrefs::SetString("Name", "bad \xff byte");
+    Reload();
+    EXPECT_TRUE(_log.empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1Score"), 6000);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "bad \xef\xbf\xbd byte");
+}
+
 TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
     WriteFile(R"({"Int": 3, "Float": 0.5, "String": "7", "Big": 4294967296, "Negative": -4294967296,
                   "Huge": 1e300, "Flag": true})");
