@@ -224,7 +224,10 @@ void Engine::RequestDestroy(GameObject& object) {
     if (object._destroying) return;
     std::vector<GameObject*> subtree;
     object.CollectSubtree(subtree, true);
-    for (GameObject* o : subtree) o->_destroying = true;
+    for (GameObject* o : subtree) {
+        o->_destroying = true;
+        for (auto& c : o->_components) c->_destroying = true;
+    }
     _destroyQueue.push_back(&object);
 }
 
@@ -241,9 +244,11 @@ void Engine::MakePersistent(GameObject& object) {
     for (GameObject* o : subtree) o->_persistent = true;
 }
 
-void Engine::DestroyNonPersistent() {
-    for (Transform* root : std::vector<Transform*>(_roots))
-        if (!root->gameObject()._persistent) RequestDestroy(root->gameObject());
+void Engine::DestroyNonPersistent(const std::vector<GameObject*>& keep) {
+    for (Transform* root : std::vector<Transform*>(_roots)) {
+        GameObject& o = root->gameObject();
+        if (!o._persistent && std::find(keep.begin(), keep.end(), &o) == keep.end()) RequestDestroy(o);
+    }
 }
 
 void Engine::FlushDestroys() {

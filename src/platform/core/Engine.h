@@ -62,7 +62,8 @@ public:
     void RequestDestroy(GameObject& object);
     void RequestDestroy(Component& component);
     void MakePersistent(GameObject& object);
-    void DestroyNonPersistent();
+    // Every root but the persistent ones and `keep` (a scene being swapped in).
+    void DestroyNonPersistent(const std::vector<GameObject*>& keep = {});
     void FlushDestroys();
 
     const std::vector<Transform*>& Roots() const { return _roots; }

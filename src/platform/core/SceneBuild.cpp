@@ -132,17 +132,18 @@ GameObject* SceneBuild::Resolve(const std::string& path) const {
     return nullptr;
 }
 
-void SceneBuild::ResolveAll() {
+const std::vector<GameObject*>& SceneBuild::ResolveReferences() {
     for (auto& ref : _refs) {
         GameObject* target = Resolve(ref.path);
         if (!target) Fail(_file, ref.jsonPath, "reference '" + ref.path + "' does not resolve");
         if (!ref.assign(target)) Fail(_file, ref.jsonPath, "object '" + ref.path + "' has no component of the field's type");
     }
     _refs.clear();
+    return _roots;
 }
 
 std::vector<GameObject*> SceneBuild::Finish() {
-    ResolveAll();
+    ResolveReferences();
     _finished = true;
     Engine::Current().ReleaseCreation();
     return _roots;

@@ -24,7 +24,9 @@ public:
     // Builds every object of `objects` (a JSON array) under `parent` (null: roots).
     void BuildObjects(const nlohmann::json& objects, const std::string& jsonPath, Transform* parent);
     GameObject* BuildObject(const nlohmann::json& description, const std::string& jsonPath, Transform* parent);
-    // Resolves the references and runs the creation callbacks. Returns the built roots.
+    // Resolves the references (throws SceneError); the objects still wait for Finish.
+    const std::vector<GameObject*>& ResolveReferences();
+    // Resolves what is left and runs the creation callbacks. Returns the built roots.
     std::vector<GameObject*> Finish();
 
     const std::string& File() const { return _file; }
@@ -32,7 +34,6 @@ public:
 
 private:
     GameObject* Resolve(const std::string& path) const;
-    void ResolveAll();
 
     std::string _file;
     Kind _kind;

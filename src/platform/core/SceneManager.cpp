@@ -49,18 +49,19 @@ SceneFile Read(const std::string& name) {
     return file;
 }
 
+// Builds the new scene's objects first, so a file that fails leaves the current scene as
+// it was; then the old scene goes and the new one is created and enabled.
 void Swap(const SceneFile& file) {
     auto& engine = Engine::Current();
-    engine.DestroyNonPersistent();
+    SceneBuild build(file.label, SceneBuild::Kind::Scene);
+    build.BuildObjects(file.data["objects"], "/objects", nullptr);
+    const auto& roots = build.ResolveReferences();
+    engine.DestroyNonPersistent(roots);
     engine.FlushDestroys();
     auto& s = S();
     s.settings = file.data.value("settings", json::object());
     engine.NotifySceneLoading(s.settings);
-    {
-        SceneBuild build(file.label, SceneBuild::Kind::Scene);
-        build.BuildObjects(file.data["objects"], "/objects", nullptr);
-        build.Finish();
-    }
+    build.Finish();
     s.active = file.name;
     SceneManager::SceneLoaded().Invoke(file.name);
 }
@@ -89,9 +90,7 @@ void SceneManager::SwapPending() {
     try {
         Swap(file);
     } catch (const SceneError& e) {
-        // The old scene is already gone; what could be built of the new one was dropped.
-        Log::Error(e.what());
-        s.active = file.name;
+        Log::Error(e.what());  // the current scene stays
     }
 }
 

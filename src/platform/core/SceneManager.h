@@ -13,8 +13,9 @@ namespace engine {
 // the first of which the game opens on.
 class SceneManager {
 public:
-    // Reads and checks the file now; the scene replaces the current one at the end of
-    // this frame. False (after a logged error naming the file) when it cannot be used.
+    // Reads the file now; the scene replaces the current one at the end of this frame.
+    // False (after a logged error naming the file) when the file cannot be read; a file
+    // whose objects cannot be built is logged at the swap and the current scene stays.
     static bool LoadSceneAsync(const std::string& name);
     // Loads at once, outside the frame (the first scene, tests). Throws SceneError.
     static void LoadScene(const std::string& name);

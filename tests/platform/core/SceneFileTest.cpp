@@ -1,0 +1,115 @@
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/core/Probe.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "support/TempAssets.h"
+#include "support/World.h"
+
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using engine::test::Probe;
+
+TEST(SceneFile, ReferencesResolveToObjectsAndComponentsByPath) {
+    engine::test::TempAssets assets;
+    assets.Write("scenes/refs.json", R"({"objects": [
+      {"name": "Root", "position": [1, 2, 3], "rotation": 90, "layer": "Player", "tag": "Player",
+       "components": [{"type": "Probe", "Label": "root", "Other": {"ref": "Root/Arm/Hand"}, "Peer": {"ref": "Other"},
+                       "Numbers": [1, 2.5]}],
+       "children": [{"name": "Arm", "position": [1, 0], "children": [{"name": "Hand"}]}]},
+      {"name": "Other", "components": [{"type": "Probe", "Label": "other"}]}]})");
+    engine::test::World world("refs");
+    auto* root = world.Find<Probe>("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Other.Get(), GameObject::Find("Root/Arm/Hand"));
+    EXPECT_EQ(root->Peer.Get(), world.Find<Probe>("Other"));
+    EXPECT_EQ(root->Numbers, (std::vector<float>{1, 2.5f}));
+    EXPECT_EQ(root->gameObject().Layer(), 7);
+    EXPECT_TRUE(root->gameObject().CompareTag("Player"));
+    // The arm sits one unit along the root's rotated x axis.
+    const auto arm = GameObject::Find("Root/Arm")->transform().Position();
+    EXPECT_NEAR(arm.x, 1, 1e-5);
+    EXPECT_NEAR(arm.y, 3, 1e-5);
+    EXPECT_NEAR(arm.z, 3, 1e-5);
+    EXPECT_FLOAT_EQ(GameObject::Find("Root/Arm")->transform().Rotation(), 90);
+}
+
+TEST(SceneFile, PrefabsInstantiateWithTheirOwnReferences) {
+    engine::test::TempAssets assets;
+    assets.Write("resources/Models/Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "Label": "thing", "Other": {"ref": "Part"}, "Peer": {"ref": "."}}],
+      "children": [{"name": "Part"}]})");
+    assets.Write("scenes/holder.json", R"({"objects": [{"prefab": "Models/Thing", "name": "Placed", "position": [5, 0]}]})");
+    engine::test::World world("holder");
+    auto* placed = world.Find<Probe>("Placed");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->Other.Get(), GameObject::Find("Placed/Part"));
+    EXPECT_EQ(placed->Peer.Get(), placed);
+    EXPECT_FLOAT_EQ(placed->transform().Position().x, 5);
+
+    auto* copy = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Models/Thing"), {2, 3, 0}, 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Probe>()->Other.Get(), &copy->transform().Find("Part")->gameObject());
+    EXPECT_EQ(engine::Resources::Load<engine::Prefab>("Models/Missing"), nullptr);
+}
+
+TEST(SceneFile, ABadFileFailsWithTheFileAndJsonPathAndLeavesNothingBehind) {
+    struct Case {
+        const char* text;
+        const char* expected;  // part of the message after the file name
+    };
+    const Case cases[] = {
+        {R"({"objects": [)", "invalid JSON"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "NoSuchComponent"}]}]})", "/objects/0/components/0/type: unknown component type 'NoSuchComponent'"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Lable": "typo"}]}]})", "/objects/0/components/0/Lable: unknown field 'Lable' of Probe"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Other": {"ref": "Nowhere"}}]}]})", "/objects/0/components/0/Other: reference 'Nowhere' does not resolve"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Peer": {"ref": "X"}}]}, {"name": "Y", "components": [{"type": "Probe", "Peer": {"ref": "Z"}}]}, {"name": "Z"}]})", "/objects/1/components/0/Peer: object 'Z' has no component of the field's type"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Label": 3}]}]})", "/objects/0/components/0/Label: expected a string"},
+        {R"({"objects": [{"name": "X", "children": [{"name": "Y", "layer": "Nope"}]}]})", "/objects/0/children/0/layer: unknown layer"},
+        {R"({"objects": [{"name": "X", "colour": 1}]})", "/objects/0/colour: unknown object key 'colour'"},
+        {R"({"objects": [{"prefab": "Models/Missing"}]})", "/objects/0/prefab: no prefab 'Models/Missing'"},
+        {R"({"object": []})", "/object: unknown scene key"},
+    };
+    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    for (const Case& c : cases) {
+        engine::test::TempAssets assets;
+        assets.Write("scenes/bad.json", c.text);
+        engine::test::World world;
+        engine::test::Probe::Journal().clear();
+        try {
+            engine::SceneManager::LoadScene("bad");
+            ADD_FAILURE() << "loaded: " << c.text;
+        } catch (const engine::SceneError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("scenes/bad.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+        }
+        EXPECT_TRUE(GameObject::AllObjects().empty()) << c.text;
+        EXPECT_TRUE(engine::test::Probe::Journal().empty()) << c.text;  // no callbacks ran
+        // Asynchronously, the scene that is there stays.
+        GameObject::Create("Current");
+        engine::SceneManager::LoadSceneAsync("bad");
+        world.Step();
+        EXPECT_NE(GameObject::Find("Current"), nullptr) << c.text;
+        EXPECT_EQ(GameObject::AllObjects().size(), 1u) << c.text;
+    }
+    engine::Log::SetSink(quiet);
+}
+
+TEST(SceneFile, MirroredParentsMirrorChildPoints) {
+    engine::test::World world;
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child");
+    child->transform().SetParent(&parent->transform(), false);
+    child->transform().SetLocalPosition({1, 0.5f, 0});
+    parent->transform().SetLocalScale({-1, 1, 1});
+    parent->transform().SetPosition({10, 0, 0});
+    EXPECT_NEAR(child->transform().Position().x, 9, 1e-5);
+    EXPECT_NEAR(child->transform().Position().y, 0.5f, 1e-5);
+    EXPECT_NEAR(child->transform().Right().x, -1, 1e-5);
+    const auto back = child->transform().InverseTransformPoint(child->transform().Position());
+    EXPECT_NEAR(back.x, 0, 1e-5);
+    // Reparenting keeps the world place.
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().Position().x, 9, 1e-5);
+}
