@@ -4,7 +4,6 @@
 #include "platform/l10n/Localization.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-#include <atomic>
 
 namespace game {
 
@@ -25,21 +24,16 @@ Progress ProgressOf(int level) {
     default: return {6000, 30000};
     }
 }
-
-std::atomic<Level*> published{nullptr};
 }  // namespace
 
-Level* Level::_instance = nullptr;
+std::atomic<Level*> Level::_instance{nullptr};
 std::mutex Level::_lock;
 
 Level* Level::Instance() {
-    if (Level* level = published.load(std::memory_order_acquire)) return level;
+    if (Level* level = _instance.load(std::memory_order_acquire)) return level;
     std::lock_guard guard(_lock);
-    if (!_instance) {
-        _instance = new Level();
-        published.store(_instance, std::memory_order_release);
-    }
-    return _instance;
+    if (!_instance.load(std::memory_order_relaxed)) _instance.store(new Level(), std::memory_order_release);
+    return _instance.load(std::memory_order_relaxed);
 }
 
 std::string Level::KeyForLevel(int level) { return engine::Format(LevelKeyFormat, level); }

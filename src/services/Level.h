@@ -2,6 +2,7 @@
 
 #include "services/GameMode.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -39,7 +40,7 @@ private:
     Level() = default;
     static std::string KeyForLevel(int level);
 
-    static Level* _instance;
+    static std::atomic<Level*> _instance;  // published once, read without the lock
     static std::mutex _lock;
     float _startPositionX = 0;
     float _startPositionY = 0;
