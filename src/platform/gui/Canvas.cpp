@@ -1,0 +1,120 @@
+#include "platform/gui/Canvas.h"
+
+#include "platform/app/Screen.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/EventDispatch.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Selectable.h"
+
+namespace engine {
+
+void Canvas::Describe(Fields& f) { f("SortingOrder", _sortingOrder); }
+ENGINE_REGISTER_COMPONENT(Canvas);
+
+void Canvas::Awake() { RectTransform::Require(gameObject()); }
+
+void Canvas::OnEnable() {
+    if (auto* gui = Engine::Current().Get<GuiSystem>()) gui->AddCanvas(this);
+}
+
+void Canvas::OnDisable() {
+    if (auto* gui = Engine::Current().Get<GuiSystem>()) gui->RemoveCanvas(this);
+}
+
+bool Canvas::IsRootCanvas() const {
+    const Transform* parent = transform().Parent();
+    return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().Parent(); t; t = t->Parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+float Canvas::ScaleFactor() const {
+    if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas()->ScaleFactor();
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactor() : 1.0f;
+}
+
+engine::Rect Canvas::PixelRect() const { return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+void Canvas::LayOut() {
+    _elements.clear();
+    _resized.clear();
+    if (!IsActiveAndEnabled()) return;
+
+    // Cover the screen: centred, scaled so that the rectangle is the screen in canvas units.
+    const float scale = ScaleFactor();
+    const engine::Rect screen = PixelRect();
+    RectTransform& rect = RectTransform::Require(gameObject());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({screen.width / scale, screen.height / scale});
+    rect.SetAnchoredPosition({screen.width * 0.5f, screen.height * 0.5f});
+    if (transform().LocalScale() != Vector3(scale, scale, 1)) transform().SetLocalScale({scale, scale, 1});
+
+    const Transform* parent = transform().Parent();
+    const Matrix2D parentToWorld = parent ? parent->LocalToWorld() : Matrix2D{};
+    const CanvasGroup::Effect above = parent ? CanvasGroup::EffectOn(parent->gameObject()) : CanvasGroup::Effect{};
+    Visit(gameObject(), {}, parentToWorld, above);
+
+    // Size notices go out after the pass, so their handlers see a whole layout.
+    for (auto& object : _resized) ExecuteEvent<IRectSizeChangedHandler>(object.Get(), [](IRectSizeChangedHandler& h) { h.OnRectSizeChanged(); });
+}
+
+void Canvas::Visit(GameObject& object, const engine::Rect& parentRect, const Matrix2D& parentToWorld, const CanvasGroup::Effect& above) {
+    if (!object.ActiveInHierarchy()) return;
+    Transform& t = object.transform();
+    engine::Rect rect;
+    CanvasGroup::Effect groups = above;
+    RectTransform* rectTransform = nullptr;
+    HorizontalLayoutGroup* row = nullptr;
+    for (auto& c : object.Components()) {
+        if (auto* r = dynamic_cast<RectTransform*>(c.get()); r && !rectTransform) rectTransform = r;
+        else if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) groups = g->Apply(groups);
+        else if (auto* h = dynamic_cast<HorizontalLayoutGroup*>(c.get()); h && h->Enabled()) row = h;
+    }
+    // The canvas itself was placed above; every other rectangle is laid out in its parent's.
+    if (rectTransform) rect = &object == &gameObject() ? rectTransform->Rect() : rectTransform->LayOut(parentRect);
+    if (rectTransform && rectTransform->TakeSizeChange({rect.width, rect.height})) _resized.emplace_back(&object);
+    if (row) row->Arrange(rect);
+
+    const Matrix2D toWorld = parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    bool inverted = false;
+    Matrix2D toLocal;
+    for (auto& c : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+            if (!graphic->Enabled()) continue;
+            if (!inverted) {
+                toLocal = toWorld.Inverse();
+                inverted = true;
+            }
+            _elements.push_back({graphic, toWorld, toLocal, rect, groups.alpha, groups.blocksRaycasts});
+        } else if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
+            if (selectable->Enabled()) selectable->RefreshTint(groups.interactable);
+        }
+    }
+    for (Transform* child : t.Children()) Visit(child->gameObject(), rect, toWorld, groups);
+}
+
+Graphic* Canvas::Raycast(Vector2 screenPoint) const {
+    for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
+        if (!it->blocksRaycasts || !it->graphic->RaycastTarget()) continue;
+        const Vector2 p = it->toLocal.Apply(Vector3(screenPoint));
+        const engine::Rect& r = it->rect;
+        if (p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height) return it->graphic;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// Fades and switches a UI subtree as one: the alphas of the groups at and above an element
+// multiply, and an element is interactable (and hit by pointers) only while every group at and
+// above it says so. A group that ignores parent groups starts the product afresh.
+class CanvasGroup final : public Component {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha);
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+
+    // What the enabled groups at and above `object` make of it.
+    struct Effect {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effect EffectOn(const GameObject& object);
+    // Folds this group (when enabled) into the effect of the groups above it.
+    Effect Apply(const Effect& above) const;
+
+    void Describe(Fields& f) override;
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+}  // namespace engine

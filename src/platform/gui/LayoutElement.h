@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// How wide a child of a HorizontalLayoutGroup wants to be: at least `MinWidth`, `PreferredWidth`
+// when set (not negative), and a share of the room left over in proportion to `FlexibleWidth`.
+class LayoutElement final : public Component {
+public:
+    float MinWidth() const { return _minWidth; }
+    void SetMinWidth(float width) { _minWidth = width; }
+    float PreferredWidth() const { return _preferredWidth; }
+    void SetPreferredWidth(float width) { _preferredWidth = width; }
+    float FlexibleWidth() const { return _flexibleWidth; }
+    void SetFlexibleWidth(float weight) { _flexibleWidth = weight; }
+
+    void Describe(Fields& f) override;
+
+private:
+    float _minWidth = 0;
+    float _preferredWidth = -1;
+    float _flexibleWidth = 0;
+};
+
+}  // namespace engine

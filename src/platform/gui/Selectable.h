@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/gui/EventHandlers.h"
+#include "platform/gui/Graphic.h"
+
+#include <vector>
+
+namespace engine {
+
+
+// A control that can be the event system's selected object and that keyboard and gamepad
+// navigation moves between. Navigation: None (never reached by navigation), Horizontal or
+// Vertical (moves only along that axis), Automatic (the nearest interactable control in the
+// direction, on screen), Explicit (the SelectOn... references). A control is interactable
+// while its own switch and every canvas group above it allow it; navigation and pointers skip
+// the others. Its target graphic is tinted by its state.
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler,
+                   public IMoveHandler {
+public:
+    enum class NavigationMode { None, Horizontal, Vertical, Automatic, Explicit };
+
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    // Its own switch and the canvas groups above it.
+    bool IsInteractable() const;
+
+    NavigationMode Navigation() const { return _navigation; }
+    void SetNavigation(NavigationMode mode) { _navigation = mode; }
+    void SetExplicitNavigation(Selectable* up, Selectable* down, Selectable* left, Selectable* right);
+
+    Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
+    void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
+
+    // Makes this the event system's selected object.
+    void Select();
+    bool IsSelected() const { return _selected; }
+    bool IsPressed() const { return _pressed; }
+
+    // Where navigation in a direction goes from here; null for nowhere.
+    Selectable* FindSelectable(MoveDirection direction) const;
+
+    void OnPointerDown(PointerEventData& pointer) override;
+    void OnPointerUp(PointerEventData& pointer) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnMove(MoveDirection direction) override;
+
+    // Every enabled selectable on an active object, in the order they were enabled.
+    static const std::vector<Selectable*>& All();
+
+    // Layout side: tints the target graphic for the current state.
+    void RefreshTint(bool groupsAllowInteraction);
+
+    void Describe(Fields& f) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Selectable* FindAutomatic(Vector2 direction) const;
+
+    bool _interactable = true;
+    NavigationMode _navigation = NavigationMode::Automatic;
+    Ref<Selectable> _selectOnUp, _selectOnDown, _selectOnLeft, _selectOnRight;
+    Ref<Graphic> _targetGraphic;
+    Color _normalColor = Color::White();
+    Color _pressedColor{0.75f, 0.75f, 0.75f, 1};
+    Color _selectedColor{0.75f, 0.88f, 1, 1};
+    Color _disabledColor{0.75f, 0.75f, 0.75f, 0.5f};
+    bool _selected = false;
+    bool _pressed = false;
+};
+
+}  // namespace engine
