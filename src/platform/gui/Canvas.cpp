@@ -11,6 +11,9 @@
 #include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Selectable.h"
+#include "platform/render/RenderSystem.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -21,10 +24,13 @@ void Canvas::Awake() { RectTransform::Require(gameObject()); }
 
 void Canvas::OnEnable() {
     if (auto* gui = Engine::Current().Get<GuiSystem>()) gui->AddCanvas(this);
+    if (auto* render = Engine::Current().Get<RenderSystem>()) render->AddScreenLayer(this);
 }
 
 void Canvas::OnDisable() {
     if (auto* gui = Engine::Current().Get<GuiSystem>()) gui->RemoveCanvas(this);
+    if (auto* render = Engine::Current().Get<RenderSystem>()) render->RemoveScreenLayer(this);
+    _elements.clear();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -115,6 +121,23 @@ Graphic* Canvas::Raycast(Vector2 screenPoint) const {
         if (p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height) return it->graphic;
     }
     return nullptr;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Canvas::DrawScreen(ScreenBatch& batch) {
+    if (!IsRootCanvas()) return;
+    for (const Element& e : _elements) {
+        GraphicPlacement placement;
+        const engine::Rect& r = e.rect;
+        const Vector2 local[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+        for (int i = 0; i < 4; ++i) placement.corners[i] = e.toWorld.Apply(Vector3(local[i]));
+        placement.scale = std::sqrt(std::fabs(e.toWorld.a * e.toWorld.d - e.toWorld.b * e.toWorld.c));
+        placement.alpha = e.alpha;
+        e.graphic->DrawOn(batch, placement);
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Transform.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/render/ScreenBatch.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ class GameObject;
 // layout places every rectangle below it, folds in the canvas groups and gathers its graphics
 // in drawing order. Canvases draw by `SortingOrder` (higher on top). A canvas object should
 // be a root; a canvas below another canvas is just part of that one.
-class Canvas final : public Component {
+class Canvas final : public Component, public ScreenLayer {
 public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -41,6 +42,10 @@ public:
     const std::vector<Element>& Elements() const { return _elements; }
     // The topmost graphic of the last layout that catches pointers at a screen point; null for none.
     Graphic* Raycast(Vector2 screenPoint) const;
+
+    // Draws the graphics of the last layout, over the world.
+    int ScreenOrder() const override { return _sortingOrder; }
+    void DrawScreen(ScreenBatch& batch) override;
 
     void Describe(Fields& f) override;
 

@@ -12,6 +12,12 @@ void Graphic::Describe(Fields& f) {
 
 void Graphic::Awake() { RectTransform::Require(gameObject()); }
 
+engine::Color Graphic::DrawColor(float groupAlpha) const {
+    engine::Color c = _color * _tint;
+    c.a *= groupAlpha;
+    return c;
+}
+
 RectTransform& Graphic::rectTransform() const { return RectTransform::Require(gameObject()); }
 
 }  // namespace engine

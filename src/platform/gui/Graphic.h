@@ -6,6 +6,14 @@
 namespace engine {
 
 class RectTransform;
+class ScreenBatch;
+
+// Where the last layout put a graphic, for drawing.
+struct GraphicPlacement {
+    Vector2 corners[4];  // screen pixels: lower-left, upper-left, upper-right, lower-right
+    float scale = 1;     // screen pixels per local unit
+    float alpha = 1;     // of the canvas groups above
+};
 
 // Something a canvas draws in its rectangle: an image or a text. Drawn in hierarchy order
 // (later on top); with `RaycastTarget` it also catches pointers over its rectangle.
@@ -22,6 +30,10 @@ public:
     void SetTint(engine::Color tint) { _tint = tint; }
 
     RectTransform& rectTransform() const;
+
+    virtual void DrawOn(ScreenBatch& batch, const GraphicPlacement& placement) const = 0;
+    // Colour times tint, with the canvas groups' alpha folded in.
+    engine::Color DrawColor(float groupAlpha) const;
 
     void Describe(Fields& f) override;
 

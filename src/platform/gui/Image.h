@@ -4,10 +4,20 @@
 
 namespace engine {
 
-// A rectangle filled with a colour, or with a sprite tinted by that colour.
+class Sprite;
+
+// A rectangle filled with its colour, or with a sprite stretched over it and tinted by the colour.
 class Image final : public Graphic {
 public:
+    // Sprites are resources: they live for the whole run.
+    Sprite* GetSprite() const { return _sprite; }
+    void SetSprite(Sprite* sprite) { _sprite = sprite; }
+
+    void DrawOn(ScreenBatch& batch, const GraphicPlacement& placement) const override;
     void Describe(Fields& f) override;
+
+private:
+    Sprite* _sprite = nullptr;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
+    void DrawOn(ScreenBatch& batch, const GraphicPlacement& placement) const override;
     void Describe(Fields& f) override;
 
 private:
