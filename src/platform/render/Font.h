@@ -39,7 +39,7 @@ private:
     struct Glyph {
         int page = -1;  // atlas page; -1 draws nothing
         Rect uv;        // in the page
-        float left = 0, bottom = 0, width = 0, height = 0;  // the bitmap around the pen, pixels
+        float left = 0, bottom = 0, width = 0, height = 0;  // the bitmap from the pen on the baseline, pixels
         float advance = 0;
     };
     struct Face {

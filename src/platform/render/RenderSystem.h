@@ -3,6 +3,7 @@
 #include "platform/core/Subsystem.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -62,7 +63,11 @@ public:
     void SceneLoading(const nlohmann::json& settings) override;
 
 private:
+    struct FrameBuffers;
+    void DrawFrame();
+
     std::unique_ptr<RenderBackend> _backend;
+    std::unique_ptr<FrameBuffers> _buffers;
     std::string _windowError;
     std::vector<Renderer*> _renderers;
     std::vector<Camera*> _cameras;
