@@ -51,6 +51,7 @@ public:
 
 private:
     friend class InputDevice;
+    friend class InputEvent;
     friend class InputSystem;
     friend class InputActionMap;
 

@@ -2,8 +2,8 @@
 
 #include "platform/input/InputControl.h"
 
-#include <deque>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +55,8 @@ protected:
     // A control that only groups children ("touch0").
     InputControl& AddGroup(InputControl* parent, std::string name);
     static void SetDisplayName(InputControl& control, std::string displayName) { control._displayName = std::move(displayName); }
+    // A control that holds one frame's amount (scroll) and returns to zero in the next update.
+    void MarkAsDelta(InputControl& control) { _deltas.push_back(&control); }
 
 private:
     friend class InputSystem;
@@ -68,9 +70,10 @@ private:
     long _lastUse = 0;  // when it was added or last changed a control
     std::vector<std::string> _layouts;
     std::string _displayName;
-    std::deque<InputControl> _storage;
+    std::vector<std::unique_ptr<InputControl>> _storage;
     std::vector<InputControl*> _topLevel;
     std::vector<InputControl*> _all;
+    std::vector<InputControl*> _deltas;
     std::vector<float> _state;
     std::vector<std::vector<InputControl*>> _dependents;  // per state slot: the controls that read it
 };

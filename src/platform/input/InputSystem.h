@@ -12,6 +12,7 @@ namespace engine {
 
 class Engine;
 class Finger;
+class Touchscreen;
 class InputActionMap;
 class InputSource;
 
@@ -91,10 +92,12 @@ private:
 
     void Add(std::unique_ptr<InputDevice> device);
     void RemoveNow(InputDevice& device);
-    void Process(const InputEvent& event);
-    void ApplyDeviceChangesDeferredDuringProcessing();
+    // Writes new state, finds the controls whose values changed and lets their listening
+    // maps report; device changes asked for meanwhile wait until it is done.
+    void Apply(InputDevice& device, const InputEvent::Write* begin, const InputEvent::Write* end);
+    void ApplyDeferredDeviceChanges();
     void ResolveAttachedMaps();
-    void RaiseFingerEvents(InputDevice& device, const std::vector<InputControl*>& changed);
+    void RaiseFingerEvents(Touchscreen& screen);
     void ResetDeltas();
 
     // Action maps with at least one enabled action.
@@ -114,8 +117,10 @@ private:
     std::vector<InputActionMap*> _initialChecks;
     std::vector<InputActionMap*> _touchedMaps;
     std::vector<InputControl*> _changed;
+    std::vector<InputEvent::Write> _releases;
     std::vector<InputDevice*> _deferredRemovals;
     std::vector<std::unique_ptr<InputDevice>> _deferredAdditions;
+    bool _resolveAfterProcessing = false;
     int _processing = 0;
     int _updateCount = 0;
     int _eventCount = 0;
