@@ -28,6 +28,9 @@ InputSystem::~InputSystem() {
 
 InputSystem* InputSystem::Instance() { return current; }
 
+// After the platform event pump (0), before anything that reads input.
+ENGINE_REGISTER_SUBSYSTEM(InputSystem, 10);
+
 void InputSystem::Add(std::unique_ptr<InputDevice> device) {
     if (_processing) {
         _deferredAdditions.push_back(std::move(device));
