@@ -12,9 +12,11 @@ AnimationCurve::AnimationCurve(std::vector<Key> keys, Interpolation interpolatio
         _slopes[i] = Slope(_keys[i - 1].value, _keys[i].value, _keys[i + 1].value, _keys[i + 1].time - _keys[i - 1].time);
     const bool wraps = loopLength > 0 && n >= 3 && _keys.front().time == 0 && _keys.back().time == loopLength;
     if (wraps) {
-        // Across the seam the key before is the last but one, a loop earlier, and the key after the second.
+        // Across the seam the key before is the last but one, a loop earlier, and the key after the
+        // second. A curve that gains a whole turn per loop carries that gain across the seam.
+        const float gain = _keys.back().value - _keys.front().value;
         const float span = _keys[1].time + (loopLength - _keys[n - 2].time);
-        _slopes.front() = _slopes.back() = Slope(_keys[n - 2].value, _keys.front().value, _keys[1].value, span);
+        _slopes.front() = _slopes.back() = Slope(_keys[n - 2].value - gain, _keys.front().value, _keys[1].value, span);
     }
 }
 

@@ -16,7 +16,8 @@ public:
     enum class Interpolation { Linear, Smooth };
 
     // `keys` sorted by time, at least one. A curve of a looping clip whose first and
-    // last keys sit at 0 and `loopLength` takes its slopes across the seam.
+    // last keys sit at 0 and `loopLength` takes its slopes across the seam, also when it
+    // gains a fixed amount per loop (an arm turning full circles).
     AnimationCurve(std::vector<Key> keys, Interpolation interpolation, float loopLength = 0);
 
     // Before the first key and after the last the curve holds their values.

@@ -34,3 +34,11 @@ TEST(AnimationCurve, LoopingCurveKeepsItsSlopeAcrossTheSeam) {
     EXPECT_GT(justAfterStart, 0.02f);
     EXPECT_NEAR(justAfterStart, justBeforeEnd, 0.003f);
 }
+
+TEST(AnimationCurve, ACurveThatTurnsAFullCirclePerLoopRunsOnSmoothlyAtTheSeam) {
+    const AnimationCurve curve({{0, 180}, {0.25f, 90}, {0.5f, 0}, {0.75f, -90}, {1, -180}}, Interpolation::Smooth, 1.0f);
+    const float afterSeam = curve.Evaluate(0.01f) - curve.Evaluate(0);
+    const float beforeSeam = curve.Evaluate(1) - curve.Evaluate(0.99f);
+    EXPECT_NEAR(afterSeam, -3.6f, 0.05f);
+    EXPECT_NEAR(beforeSeam, -3.6f, 0.05f);
+}
