@@ -7,6 +7,7 @@
 #include "platform/gui/EventDispatch.h"
 #include "platform/gui/EventHandlers.h"
 #include "platform/gui/GuiSystem.h"
+#include "platform/gui/UIInputModule.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,12 +37,22 @@ EventSystem* EventSystem::Current() {
     return systems.empty() ? nullptr : systems.back();
 }
 
-void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
+EventSystem::EventSystem() = default;
+EventSystem::~EventSystem() = default;
+
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+    if (!_input) _input = std::make_unique<UIInputModule>();
+    _input->Enable();
+}
 
 void EventSystem::OnDisable() {
     std::erase(EnabledSystems(), this);
     _pointers.clear();
+    if (_input) _input->Disable();
 }
+
+void EventSystem::OnDestroy() { _input.reset(); }
 
 void EventSystem::Start() {
     if (GameObject* first = _firstSelected.Get()) SetSelectedGameObject(first);
@@ -133,6 +144,8 @@ void EventSystem::Submit() { ExecuteEvent<ISubmitHandler>(_selected.Get(), [](IS
 
 void EventSystem::Cancel() { ExecuteEvent<ICancelHandler>(_selected.Get(), [](ICancelHandler& h) { h.OnCancel(); }); }
 
-void EventSystem::ProcessInput() {}
+void EventSystem::ProcessInput() {
+    if (_input) _input->Process(*this);
+}
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 #include "platform/gui/PointerEventData.h"
 
 #include <map>
+#include <memory>
 
 namespace engine {
+
+class UIInputModule;
 
 // Routes pointer and navigation input to the UI and keeps the selected object. One lives in
 // each scene with UI; the last one enabled is current.
@@ -19,10 +22,14 @@ namespace engine {
 // the pointer is still over the receiver of clicks it went down on. A pressed pointer that moves
 // `DragThreshold` pixels starts a drag of the first object at or above the hit that takes drags.
 //
-// Navigation (the "UI" actions Navigate, Submit and Cancel of the input module, or direct calls)
-// goes to the selected object; with nothing selected it does nothing.
+// Navigation (Navigate, Submit and Cancel of its input module's "UI" actions, or direct calls)
+// goes to the selected object; with nothing selected it does nothing. Input reaches it through
+// its UIInputModule while it is enabled; tests may call the pointer and navigation operations.
 class EventSystem final : public Component {
 public:
+    EventSystem();
+    ~EventSystem() override;
+
     static EventSystem* Current();
 
     GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
@@ -50,6 +57,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void EndPress(PointerEventData& pointer, GameObject* releasedOver);
@@ -59,6 +67,7 @@ private:
     Ref<GameObject> _selected;
     bool _selecting = false;
     std::map<int, PointerEventData> _pointers;  // pressed pointers
+    std::unique_ptr<UIInputModule> _input;
 };
 
 }  // namespace engine
