@@ -1,0 +1,9 @@
+#include "platform/physics/Collision2D.h"
+
+#include "platform/physics/Collider2D.h"
+
+namespace engine {
+
+GameObject* Collision2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+
+}  // namespace engine

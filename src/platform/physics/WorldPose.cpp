@@ -1,0 +1,60 @@
+#include "platform/physics/WorldPose.h"
+
+namespace engine {
+
+namespace {
+float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
+
+// Walks from the root down, so each level's rotation counts with the parity of its parents.
+void Accumulate(const Transform& t, WorldPose& pose, float& signX, float& signY) {
+    if (const Transform* parent = t.Parent()) {
+        Accumulate(*parent, pose, signX, signY);
+        pose.matrix = pose.matrix * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    } else {
+        pose.matrix = Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    }
+    pose.parentParity = signX * signY;
+    pose.angle += pose.parentParity * t.LocalRotation();
+    const Vector3 s = t.LocalScale();
+    signX *= SignOf(s.x);
+    signY *= SignOf(s.y);
+}
+}  // namespace
+
+WorldPose WorldPose::Of(const Transform& transform) {
+    WorldPose pose;
+    float signX = 1, signY = 1;
+    Accumulate(transform, pose, signX, signY);
+    pose.position = {pose.matrix.tx, pose.matrix.ty};
+    // diag(1, -1) is a half turn times diag(-1, 1), and diag(-1, -1) a half turn.
+    if (signY < 0) pose.angle += 180.0f;
+    pose.mirrored = signX * signY < 0;
+    return pose;
+}
+
+uint64_t ChainStamp(const Transform& from, const Transform* stopAt) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* t = &from; t && t != stopAt; t = t->Parent()) {
+        h ^= reinterpret_cast<uintptr_t>(t);
+        h *= 1099511628211ull;
+        h ^= t->Version();
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void WritePose(Transform& transform, Vector2 position, float angle, float syncedAngle, float parentParity) {
+    Vector3 local = transform.LocalPosition();
+    if (const Transform* parent = transform.Parent()) {
+        const Vector3 p = parent->InverseTransformPoint({position.x, position.y, 0});
+        local.x = p.x;
+        local.y = p.y;
+    } else {
+        local.x = position.x;
+        local.y = position.y;
+    }
+    transform.SetLocalPosition(local);
+    if (angle != syncedAngle) transform.SetLocalRotation(transform.LocalRotation() + parentParity * (angle - syncedAngle));
+}
+
+}  // namespace engine
