@@ -37,6 +37,8 @@ public:
         // kind throws std::logic_error. A cancelled action reads the rest value.
         template <class T>
         T ReadValue() const;
+        // Vector2 for vector values; Button or Axis for scalars.
+        ControlType ValueType() const { return _type; }
 
     private:
         friend class InputAction;
