@@ -1,7 +1,5 @@
 #include "platform/android/GamepadRumble.h"
 
-#include "platform/input/Gamepad.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,10 +7,10 @@
 namespace engine {
 
 namespace {
-// The open SDL controller behind the current gamepad. The input devices do not carry their
-// SDL controller yet, so this takes the first open one.
+// The open SDL controller to rumble. The input devices do not carry their SDL controller
+// yet, so this takes the first one the input system opened.
 SDL_GameController* CurrentController() {
-    if (!Gamepad::Current() || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i)) continue;
         if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i)))

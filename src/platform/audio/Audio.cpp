@@ -7,18 +7,18 @@
 
 namespace engine {
 
-Audio::Audio(Engine& engine) {
-    if (!engine.Options().headless) {
-        std::string error;
-        _device = OpenOpenAlAudioDevice(error);
-        if (_device) Log::Info("Sound plays through " + _device->Name());
-        else Log::Warning("No sound device could be opened (" + error + "); the game runs silently");
+Audio::Audio(Engine& engine)
+    : _device(OpenDevice(engine.Options().headless)), _silent(dynamic_cast<SilentAudioDevice*>(_device.get())) {}
+
+std::unique_ptr<AudioDevice> Audio::OpenDevice(bool headless) {
+    if (headless) return std::make_unique<SilentAudioDevice>();
+    std::string error;
+    if (auto device = OpenOpenAlAudioDevice(error)) {
+        Log::Info("Sound plays through " + device->Name());
+        return device;
     }
-    if (!_device) {
-        auto silent = std::make_unique<SilentAudioDevice>();
-        _silent = silent.get();
-        _device = std::move(silent);
-    }
+    Log::Warning("No sound device could be opened (" + error + "); the game runs silently");
+    return std::make_unique<SilentAudioDevice>();
 }
 
 Audio::~Audio() = default;

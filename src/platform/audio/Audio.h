@@ -19,6 +19,8 @@ public:
 
     // The running engine's.
     static Audio& Current();
+    // The device the service would use: silent when headless or when no sound device opens.
+    static std::unique_ptr<AudioDevice> OpenDevice(bool headless);
 
     AudioDevice& Device() { return *_device; }
     // The silent device when it is the one in use (headless, tests, no sound card), else null.

@@ -44,11 +44,12 @@ bool WellFormed(const json& records) {
 json Load(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return EmptyRecords();
-    std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    json records = json::parse(text, nullptr, /*allow_exceptions*/ false);
-    if (in && WellFormed(records)) return records;
-    in.close();
+    if (fs::is_regular_file(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        json records = json::parse(text, nullptr, /*allow_exceptions*/ false);
+        if (in && WellFormed(records)) return records;
+    }
     fs::path aside = file;
     aside += ".corrupt";
     fs::rename(file, aside, ec);

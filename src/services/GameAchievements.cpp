@@ -1,0 +1,73 @@
+#include "services/GameAchievements.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/games/GamesService.h"
+#include "services/GameServiceIds.h"
+
+namespace game {
+
+namespace {
+GameAchievements::Table BuildTable() {
+    using Id = GameAchievementId;
+    namespace Ids = GameServiceIds;
+    const std::pair<Id, const char*> entries[] = {
+        {Id::AchievementBackflip1, Ids::AchievementBackflip1}, {Id::AchievementBackflip2, Ids::AchievementBackflip2},
+        {Id::AchievementBackflip3, Ids::AchievementBackflip3}, {Id::AchievementBackflip4, Ids::AchievementBackflip4},
+        {Id::AchievementBackflip5, Ids::AchievementBackflip5}, {Id::AchievementBackflip6, Ids::AchievementBackflip6},
+        {Id::AchievementBackflip7, Ids::AchievementBackflip7}, {Id::AchievementBackflip8, Ids::AchievementBackflip8},
+    };
+    GameAchievements::Table table;
+    for (const auto& [id, serverId] : entries) table.emplace(id, GameAchievement(serverId, "", "", true));
+    return table;
+}
+}  // namespace
+
+engine::Ref<GameAchievements> GameAchievements::_instance;
+
+GameAchievements* GameAchievements::Instance() {
+    if (_instance) return _instance;
+    return engine::GameObject::Create("GameAchievements")->AddComponent<GameAchievements>();
+}
+
+void GameAchievements::Awake() {
+    if (_instance) {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+    engine::GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+void GameAchievements::OnEnable() {
+    if (!_instance) _instance = this;
+    _achievementsDict = BuildTable();
+}
+
+void GameAchievements::UnlockAchievement(GameAchievementId achievementId) {
+    const auto entry = _achievementsDict.find(achievementId);
+    if (entry == _achievementsDict.end() || entry->second.isAchieved) return;
+    engine::GamesService::Client().ReportProgress(entry->second.serverId, 100.0, {this, [this, achievementId](bool success) {
+        if (!success) return;
+        if (auto e = _achievementsDict.find(achievementId); e != _achievementsDict.end()) e->second.isAchieved = true;
+    }});
+}
+
+void GameAchievements::LoadAchievements(engine::Completion<bool> onComplete) {
+    engine::GamesService::Client().LoadAchievements(
+        {this, [this, onComplete = std::move(onComplete)](const engine::AchievementList& list) {
+             if (!list || list->empty()) return onComplete(false);
+             for (const engine::AchievementRecord& record : *list) {
+                 for (auto& [id, achievement] : _achievementsDict) {
+                     if (achievement.serverId != record.id) continue;
+                     achievement.isAchieved = record.completed;
+                     break;
+                 }
+             }
+             onComplete(true);
+         }});
+}
+
+ENGINE_REGISTER_COMPONENT(GameAchievements);
+
+}  // namespace game

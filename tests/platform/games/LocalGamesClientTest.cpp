@@ -1,0 +1,142 @@
+#include "platform/games/LocalGamesClient.h"
+
+#include "platform/core/Log.h"
+#include "platform/games/GamesService.h"
+#include "support/World.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using engine::LocalGamesClient;
+using engine::SignInStatus;
+
+// A local client in a headless world, with what its completions reported.
+class LocalGamesClientTest : public testing::Test {
+protected:
+    std::filesystem::path File() const { return _world.DataDir() / LocalGamesClient::FileName; }
+    nlohmann::json Stored() const {
+        std::ifstream in(File());
+        return nlohmann::json::parse(in);
+    }
+    void SignIn(LocalGamesClient& client) {
+        client.Authenticate([this](SignInStatus s) { _statuses.push_back(s); });
+        _world.Step();
+    }
+    engine::Completion<bool> Report() {
+        return [this](bool ok) { _reports.push_back(ok); };
+    }
+
+    engine::test::World _world;
+    std::vector<SignInStatus> _statuses;
+    std::vector<bool> _reports;
+};
+
+TEST_F(LocalGamesClientTest, SigningInSucceedsAtOnceForBothKinds) {
+    LocalGamesClient client;
+    EXPECT_FALSE(client.IsAuthenticated());
+    client.Authenticate([this](SignInStatus s) { _statuses.push_back(s); });
+    EXPECT_TRUE(client.IsAuthenticated());
+    EXPECT_TRUE(_statuses.empty());
+    client.ManuallyAuthenticate([this](SignInStatus s) { _statuses.push_back(s); });
+    _world.Step();
+    EXPECT_EQ(_statuses, (std::vector<SignInStatus>{SignInStatus::Success, SignInStatus::Success}));
+}
+
+TEST_F(LocalGamesClientTest, WithoutASignInEveryRequestFails) {
+    LocalGamesClient client;
+    bool loadedNone = false;
+    client.ReportProgress("backflip", 100.0, Report());
+    client.ReportScore(100, "general", Report());
+    client.LoadAchievements([&](const engine::AchievementList& list) { loadedNone = !list; });
+    _world.Step();
+    EXPECT_EQ(_reports, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(loadedNone);
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(LocalGamesClientTest, AchievementsAreKeptDurablyAndLoadBack) {
+    {
+        LocalGamesClient client;
+        SignIn(client);
+        client.ReportProgress("backflip_1", 100.0, Report());
+        client.ReportProgress("backflip_2", 40.0, Report());
+        client.ReportProgress("backflip_2", 20.0, Report());  // progress never goes back
+        _world.Step();
+        EXPECT_EQ(_reports, (std::vector<bool>{true, true, true}));
+    }
+    EXPECT_EQ(Stored()["achievements"]["backflip_2"]["progress"], 40.0);
+
+    LocalGamesClient later;  // as after a restart
+    SignIn(later);
+    engine::AchievementList loaded;
+    later.LoadAchievements([&](const engine::AchievementList& list) { loaded = list; });
+    _world.Step();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->size(), 2u);
+    EXPECT_EQ((*loaded)[0].id, "backflip_1");
+    EXPECT_TRUE((*loaded)[0].completed);
+    EXPECT_EQ((*loaded)[1].id, "backflip_2");
+    EXPECT_FALSE((*loaded)[1].completed);
+}
+
+TEST_F(LocalGamesClientTest, EachBoardKeepsItsBestScore) {
+    LocalGamesClient client;
+    SignIn(client);
+    for (long long score : {500LL, 300LL, 800LL, 0LL}) client.ReportScore(score, "general", Report());
+    client.ReportScore(-20, "freestyle", Report());
+    _world.Step();
+    EXPECT_EQ(_reports, (std::vector<bool>(5, true)));
+    EXPECT_EQ(Stored()["leaderboards"]["general"], 800);
+    EXPECT_EQ(Stored()["leaderboards"]["freestyle"], -20);
+}
+
+TEST_F(LocalGamesClientTest, AnUnreadableFileIsKeptAsideAndPlayGoesOn) {
+    std::ofstream(File()) << R"({"achievements": {"a": {"progress": "lots"}}, "leaderboards": {}})";
+    std::vector<std::string> warnings;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    LocalGamesClient client;
+    SignIn(client);
+    client.ReportScore(42, "general", Report());
+    _world.Step();
+    engine::Log::SetSink(std::move(previous));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("games.json.corrupt"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(std::filesystem::exists(_world.DataDir() / "games.json.corrupt"));
+    EXPECT_EQ(Stored()["leaderboards"]["general"], 42);
+}
+
+TEST_F(LocalGamesClientTest, AFailedWriteIsReportedAsAFailure) {
+    LocalGamesClient client;
+    SignIn(client);
+    client.ReportScore(1, "general", Report());
+    std::filesystem::remove(File());
+    std::filesystem::create_directory(File());  // a folder where the file goes
+    auto previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    client.ReportProgress("backflip_1", 100.0, Report());
+    _world.Step();
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_EQ(_reports, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LocalGamesClientTest, TheScreensListWhatIsKept) {
+    LocalGamesClient client;
+    SignIn(client);
+    client.ReportProgress("backflip_1", 100.0, {});
+    client.ReportScore(1234, "general", {});
+    std::string log;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+    client.ShowAchievementsUI();
+    client.ShowLeaderboardUI();
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_NE(log.find("backflip_1: unlocked"), std::string::npos) << log;
+    EXPECT_NE(log.find("general: best 1234"), std::string::npos) << log;
+}
+
+}  // namespace
