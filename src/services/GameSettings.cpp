@@ -1,0 +1,127 @@
+#include "services/GameSettings.h"
+
+#include "platform/app/Screen.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Gamepad.h"
+#include "platform/l10n/Localization.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "services/Haptics.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+
+using engine::PlayerPrefs;
+
+engine::Ref<GameSettings> GameSettings::_instance;
+engine::Color GameSettings::_lightColor;
+
+namespace {
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Text(const std::string& key) { return engine::Localization::Get("Strings", key); }
+
+// The entry of a face button of the current gamepad, or `fallback` without one.
+std::string FaceButtonText(engine::FaceButton button, const char* fallback) {
+    const engine::Gamepad* pad = engine::Gamepad::Current();
+    return Text(pad ? Lower(pad->FaceButtonDisplayName(button)) : fallback);
+}
+std::string PadOrKeyText(const char* withPad, const char* without) {
+    return Text(engine::Gamepad::Current() ? withPad : without);
+}
+}  // namespace
+
+bool GameSettings::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+
+GameSettings* GameSettings::Instance() {
+    if (Registered()) return _instance.Get();
+    auto* object = engine::GameObject::Create("GameSettings");
+    object->AddComponent<GameSettings>();  // its creation registers it
+    return _instance.Get();
+}
+
+void GameSettings::Awake() {
+    if (Registered() && _instance.Get() != this) {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+    engine::GameObject::DontDestroyOnLoad(&gameObject());
+    _lightColor = engine::Color(0.909f, 0.894f, 0.855f, 1);
+    _playerExperience = PlayerPrefs::GetInt(PlayerExperienceKey, 0);
+    _playerLevel = PlayerPrefs::GetInt(PlayerLevelKey, 1);
+    _hapticsEnabled = PlayerPrefs::GetInt(HapticsKey, 1) == 1;
+    Haptics::Instance()->SetHapticsEnabled(_hapticsEnabled);
+    _collisionsEnabled = PlayerPrefs::GetInt(CollisionsKey, 1) == 1;
+}
+
+void GameSettings::OnEnable() {
+    if (!Registered()) _instance = this;
+}
+
+void GameSettings::SetPlayerLevel(int level) {
+    _playerLevel = std::clamp(level, 1, PlayerLevelMax);
+    PlayerPrefs::SetInt(PlayerLevelKey, _playerLevel);
+}
+
+void GameSettings::SetHapticsEnabled(bool enabled) {
+    _hapticsEnabled = enabled;
+    Haptics::Instance()->SetHapticsEnabled(enabled);
+    PlayerPrefs::SetInt(HapticsKey, enabled ? 1 : 0);
+}
+
+void GameSettings::SetCollisionsEnabled(bool enabled) {
+    _collisionsEnabled = enabled;
+    PlayerPrefs::SetInt(CollisionsKey, enabled ? 1 : 0);
+}
+
+bool GameSettings::AddExperience(int experience) {
+    if (_playerLevel > 1) return false;
+    _playerExperience += experience;
+    bool levelUp = false;
+    if (_playerExperience >= _playerLevel * _playerLevel * PlayerExperienceMax) {
+        SetPlayerLevel(_playerLevel + 1);
+        _playerExperience = 0;
+        levelUp = true;
+    }
+    PlayerPrefs::SetInt(PlayerExperienceKey, _playerExperience);
+    return levelUp;
+}
+
+float GameSettings::GetPxperiencePercent() const {
+    if (_playerLevel > 7) return 100;
+    const int squared = PlayerExperienceMax * _playerLevel * _playerLevel;
+    const int requirement = _playerLevel <= 1 ? squared : squared / 2;
+    if (requirement == 0) return 100;
+    return std::clamp(static_cast<float>(_playerExperience) / static_cast<float>(requirement) * 100.0f, 0.0f, 100.0f);
+}
+
+bool GameSettings::IsPortrait() {
+    const auto o = engine::Screen::Orientation();
+    return o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
+}
+
+std::string GameSettings::GetActionButtonName() const { return FaceButtonText(engine::FaceButton::South, "action_button"); }
+std::string GameSettings::GetMoveButtonName() const { return Text("left_thumbstick"); }
+std::string GameSettings::GetBackflip1ButtonName() const { return Text("left_bumper"); }
+std::string GameSettings::GetBackflip2ButtonName() const { return Text("right_bumper"); }
+std::string GameSettings::GetSprintButtonName() const { return FaceButtonText(engine::FaceButton::West, "left_thumbstick"); }
+std::string GameSettings::GetBackpackButtonName() const { return Text("d-pad_down"); }
+std::string GameSettings::GetResetButtonName() const { return Text("d-pad_up"); }
+std::string GameSettings::GetLunarGravityButtonName() const { return Text("left_trigger"); }
+std::string GameSettings::GetSlomoButtonName() const { return Text("right_trigger"); }
+std::string GameSettings::GetCameraButtonName() const { return FaceButtonText(engine::FaceButton::North, "eye_button"); }
+std::string GameSettings::GetClimbButtonName() const { return Text("left_thumbstick_up"); }
+std::string GameSettings::GetDownButtonName() const { return Text("left_thumbstick_down"); }
+std::string GameSettings::GetRightButtonName() const { return Text("left_thumbstick_right"); }
+std::string GameSettings::GetSetSpawnButtonName() const { return PadOrKeyText("d-pad_down", "and_hold_pin_button"); }
+std::string GameSettings::GetRespawnButtonName() const { return PadOrKeyText("d-pad_up", "pin_button"); }
+
+ENGINE_REGISTER_COMPONENT(GameSettings);
+
+}  // namespace game

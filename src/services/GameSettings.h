@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+#include <string>
+
+namespace game {
+
+// The single settings object: haptics and collisions switches, experience and player
+// level (all stored), the light interface colour, the portrait query and the localized
+// names of the control buttons. Created on first use; survives scene loads.
+class GameSettings final : public engine::Component {
+public:
+    static constexpr const char* HapticsKey = "Haptics";
+    static constexpr const char* CollisionsKey = "Collisions";
+    static constexpr const char* PlayerSkinValueKey = "PlayerSkinValue";
+    static constexpr const char* PlayerThemeValueKey = "PlayerThemeValue";
+    static constexpr const char* PlayerArmsIndexKey = "PlayerArmsIndex";
+    static constexpr const char* PlayerTorsoIndexKey = "PlayerTorsoIndex";
+    static constexpr const char* PlayerShoesIndexKey = "PlayerShoesIndex";
+    static constexpr const char* PlayerExperienceKey = "PlayerExperience";
+    static constexpr const char* PlayerLevelKey = "PlayerLevel";
+    static constexpr int PlayerExperienceMax = 25000;
+    static constexpr int PlayerLevelMax = 2;
+
+    // The registered instance, or a new "GameSettings" object with one.
+    static GameSettings* Instance();
+    static const engine::Color& LightColor() { return _lightColor; }
+
+    int PlayerLevel() const { return _playerLevel; }
+    void SetPlayerLevel(int level);
+    bool HapticsEnabled() const { return _hapticsEnabled; }
+    void SetHapticsEnabled(bool enabled);
+    bool CollisionsEnabled() const { return _collisionsEnabled; }
+    void SetCollisionsEnabled(bool enabled);
+    int PlayerExperience() const { return _playerExperience; }
+
+    // Adds experience; true when the player level rose.
+    bool AddExperience(int experience);
+    // Progress toward the next level, 0 to 100.
+    float GetPxperiencePercent() const;
+
+    static bool IsPortrait();
+
+    std::string GetActionButtonName() const;
+    std::string GetMoveButtonName() const;
+    std::string GetBackflip1ButtonName() const;
+    std::string GetBackflip2ButtonName() const;
+    std::string GetSprintButtonName() const;
+    std::string GetBackpackButtonName() const;
+    std::string GetResetButtonName() const;
+    std::string GetLunarGravityButtonName() const;
+    std::string GetSlomoButtonName() const;
+    std::string GetCameraButtonName() const;
+    std::string GetClimbButtonName() const;
+    std::string GetDownButtonName() const;
+    std::string GetRightButtonName() const;
+    std::string GetSetSpawnButtonName() const;
+    std::string GetRespawnButtonName() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    static bool Registered();
+
+    static engine::Ref<GameSettings> _instance;
+    static engine::Color _lightColor;
+    int _playerExperience = 0;
+    int _playerLevel = 1;
+    bool _hapticsEnabled = true;
+    bool _collisionsEnabled = true;
+};
+
+}  // namespace game
