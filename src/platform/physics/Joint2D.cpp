@@ -15,11 +15,13 @@ Rigidbody2D* Joint2D::AttachedRigidbody() const { return GetComponent<Rigidbody2
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     _connectedBody = body;
+    _restKnown = false;
     Recreate();
 }
 
 void Joint2D::SetAnchor(Vector2 anchor) {
     _anchor = anchor;
+    _restKnown = false;
     Recreate();
 }
 
@@ -72,6 +74,8 @@ bool Joint2D::Bodies(b2Body*& own, b2Body*& connected) const {
 bool Joint2D::Refresh() {
     if (!_world || !IsActiveAndEnabled()) return false;
     if (_joint && !_rebuild) return true;
+    Destroy();
+    _rebuild = false;
     b2Body* own = nullptr;
     b2Body* connected = nullptr;
     if (!Bodies(own, connected)) return false;
@@ -79,8 +83,6 @@ bool Joint2D::Refresh() {
     Rigidbody2D* other = _connectedBody.Get();
     ownBody->SyncFromTransform();
     if (other) other->SyncFromTransform();
-    Destroy();
-    _rebuild = false;
 
     Frame frame;
     frame.own = own;

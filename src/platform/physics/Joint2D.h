@@ -23,11 +23,12 @@ struct JointMotor2D {
 // Base of the joint components. A joint sits on an object with a Rigidbody2D and joins it
 // to `connectedBody` (or to the world when there is none). `anchor` is a point in the
 // object's space; `connectedAnchor` one in the connected body's object space (world space
-// without a connected body), found from the anchor when the joint is first made if
-// "autoConfigureConnectedAnchor" is on. Anchors follow the objects' scale, so mirroring an
-// object mirrors its joints; the joint's rest angle is the bodies' relative angle when it
-// was first made (mirrored with them). Disabling the component removes the joint, enabling
-// makes it again with the same settings. A joint waits until both bodies exist.
+// without a connected body), found from the anchor if "autoConfigureConnectedAnchor" is on.
+// The joint's rest angle is the bodies' relative angle; both are measured when the joint is
+// first made after its anchor or connected body was set. Anchors follow the objects'
+// scale, so mirroring an object mirrors its joints (the rest angle too). Disabling the
+// component removes the joint, enabling makes it again with the same settings. A joint
+// waits until both bodies exist.
 //
 // Scene fields: "connectedBody" (a reference), "anchor" ([0, 0]), "connectedAnchor",
 // "autoConfigureConnectedAnchor" (true), "enableCollision" (false), "enabled" (true).
@@ -91,7 +92,7 @@ private:
     PhysicsWorld* _world = nullptr;
     b2Joint* _joint = nullptr;
     bool _rebuild = false;
-    bool _restKnown = false;    // rest angle measured (at the first creation)
+    bool _restKnown = false;    // rest angle and automatic anchor measured
     float _restAngle = 0;       // connected minus own, degrees, as measured
     bool _restMirrored = false; // whether the own body was mirrored then
 };

@@ -66,6 +66,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     }
     SyncFromTransform();
     _body->SetTransform(ToB2(position), _body->GetAngle());
+    _body->SetAwake(true);
     WriteTransform();
 }
 
@@ -77,6 +78,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     }
     SyncFromTransform();
     _body->SetTransform(_body->GetPosition(), degrees * Mathf::Deg2Rad);
+    _body->SetAwake(true);
     WriteTransform();
 }
 
@@ -248,6 +250,7 @@ bool Rigidbody2D::SyncFromTransform() const {
     _stamp = stamp;
     const WorldPose pose = WorldPose::Of(transform());
     _body->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
+    _body->SetAwake(true);  // a moved body must not sleep through its new contacts
     _syncedAngle = pose.angle;
     _parentParity = pose.parentParity;
     const bool mirrorChanged = pose.mirrored != _mirrored;
