@@ -12,7 +12,8 @@ enum class FaceButton { South, East, West, North };
 
 // A game controller with the standard layout: face buttons by position, shoulders,
 // analog triggers (0..1), two sticks (dead zone already applied, -1..1, y up), a dpad,
-// start, select and stick presses.
+// start, select and stick presses. The south button counts as Submit, the east one as
+// Back and Cancel.
 class Gamepad final : public InputDevice {
 public:
     // The names printed on the face buttons, South, East, West, North.
