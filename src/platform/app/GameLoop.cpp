@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 
 #include <SDL.h>
 
@@ -16,6 +18,14 @@
 namespace engine {
 
 namespace {
+// Waits out the rest of the frame at the target frame rate (60 when the platform sets the pace).
+void PaceFrame(Uint64 frameStart, Uint64 frequency) {
+    const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+    const Uint64 frameTicks = frequency / static_cast<Uint64>(rate);
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+    if (elapsed < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));
+}
+
 bool ParseInt(std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size();
@@ -83,11 +93,22 @@ int RunGame(int argc, char** argv) {
         scene = scenes.front();
     }
 
+    if (!options->screenshot.empty() && options->headless) {
+        std::fprintf(stderr, "error: --screenshot needs a window; drop --headless\n");
+        return 2;
+    }
+
     EngineOptions engineOptions;
     engineOptions.headless = options->headless;
     engineOptions.width = options->width;
     engineOptions.height = options->height;
     Engine engine(engineOptions);
+    RenderSystem& render = RenderSystem::Current();
+    if (!options->headless && !render.HasWindow()) {
+        std::fprintf(stderr, "error: cannot open a window: %s\n(without a display, set SDL_VIDEODRIVER=offscreen or run --headless)\n",
+                     render.WindowError().c_str());
+        return 1;
+    }
     try {
         SceneManager::LoadScene(scene);
     } catch (const SceneError& e) {
@@ -95,17 +116,30 @@ int RunGame(int argc, char** argv) {
         return 1;
     }
 
+    // A screenshot is taken after the last frame: --frames N, or the first frame.
+    std::optional<int> frames = options->frames;
+    if (!options->screenshot.empty() && !frames) frames = 1;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    for (int frame = 0; !options->frames || frame < *options->frames; ++frame) {
+    for (int frame = 0; !frames || frame < *frames; ++frame) {
         float delta = 1.0f / 60.0f;
         if (!options->headless) {
+            PaceFrame(last, frequency);
             const Uint64 now = SDL_GetPerformanceCounter();
             delta = static_cast<float>(now - last) / static_cast<float>(frequency);
             last = now;
         }
         engine.RunFrame(delta);
         if (Application::QuitRequested()) break;
+    }
+    if (!options->screenshot.empty()) {
+        auto picture = render.ReadFrame();
+        std::string writeError;
+        if (!picture || !picture->SavePng(options->screenshot, writeError)) {
+            std::fprintf(stderr, "error: cannot write the screenshot %s: %s\n", options->screenshot.c_str(),
+                         picture ? writeError.c_str() : "no frame was drawn");
+            return 1;
+        }
     }
     return 0;
 }
