@@ -20,7 +20,11 @@ namespace engine {
 void Canvas::Describe(Fields& f) { f("SortingOrder", _sortingOrder); }
 ENGINE_REGISTER_COMPONENT(Canvas);
 
-void Canvas::Awake() { RectTransform::Require(gameObject()); }
+// Sized from the start, so that the elements below it read their real sizes at their creation.
+void Canvas::Awake() {
+    if (IsRootCanvas()) FitToScreen();
+    else RectTransform::Require(gameObject());
+}
 
 void Canvas::OnEnable() {
     if (auto* gui = Engine::Current().Get<GuiSystem>()) gui->AddCanvas(this);
@@ -53,12 +57,8 @@ float Canvas::ScaleFactor() const {
 
 engine::Rect Canvas::PixelRect() const { return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
-void Canvas::LayOut() {
-    _elements.clear();
-    _resized.clear();
-    if (!IsActiveAndEnabled()) return;
-
-    // Cover the screen: centred, scaled so that the rectangle is the screen in canvas units.
+void Canvas::FitToScreen() {
+    // Centred, scaled so that the rectangle is the screen in canvas units.
     const float scale = ScaleFactor();
     const engine::Rect screen = PixelRect();
     RectTransform& rect = RectTransform::Require(gameObject());
@@ -68,6 +68,13 @@ void Canvas::LayOut() {
     rect.SetSizeDelta({screen.width / scale, screen.height / scale});
     rect.SetAnchoredPosition({screen.width * 0.5f, screen.height * 0.5f});
     if (transform().LocalScale() != Vector3(scale, scale, 1)) transform().SetLocalScale({scale, scale, 1});
+}
+
+void Canvas::LayOut() {
+    _elements.clear();
+    _resized.clear();
+    if (!IsActiveAndEnabled()) return;
+    if (IsRootCanvas()) FitToScreen();
 
     const Transform* parent = transform().Parent();
     const Matrix2D parentToWorld = parent ? parent->LocalToWorld() : Matrix2D{};

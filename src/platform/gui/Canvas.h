@@ -55,6 +55,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void FitToScreen();
     void Visit(GameObject& object, const engine::Rect& parentRect, const Matrix2D& parentToWorld, const CanvasGroup::Effect& groups);
 
     int _sortingOrder = 0;

@@ -149,6 +149,11 @@ engine::Rect RectTransform::LayOut(const engine::Rect& parentRect) {
     return RectIn(parentRect);
 }
 
+void RectTransform::Awake() {
+    const engine::Rect r = Rect();
+    _laidOutSize = Vector2{r.width, r.height};
+}
+
 bool RectTransform::TakeSizeChange(Vector2 size) {
     const bool changed = _laidOutSize && *_laidOutSize != size;
     _laidOutSize = size;

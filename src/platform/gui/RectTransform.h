@@ -58,8 +58,12 @@ public:
 
     // Layout side (the canvas): lays this rectangle out in `parentRect` and returns its rectangle.
     engine::Rect LayOut(const engine::Rect& parentRect);
-    // True when the size differs from the one seen by the previous layout (not on the first).
+    // True when the size differs from the one seen by the previous layout, or at the first
+    // layout from the one at its creation.
     bool TakeSizeChange(Vector2 size);
+
+protected:
+    void Awake() override;
 
 private:
     engine::Rect ParentRect() const;

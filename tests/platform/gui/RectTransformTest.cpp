@@ -110,24 +110,24 @@ TEST(RectTransform, MapsScreenPointsThroughScaledAndRotatedParents) {
     EXPECT_FALSE(rect.ContainsScreenPoint({480, 600}));   // 10 units up: past the half height of 5
 }
 
-TEST(RectTransform, ReportsSizeChangesAfterTheFirstLayout) {
+TEST(RectTransform, ReportsSizeChangesSinceItsCreationOrTheLastLayout) {
     test::World world;
     test::UiKit ui(1000, 500);
     struct Listener final : Component, IRectSizeChangedHandler {
         int changes = 0;
         void OnRectSizeChanged() override { ++changes; }
     };
-    GameObject& bar = ui.Element("Bar", nullptr, {}, {0, 40}, {0, 0}, {1, 0}, false);
+    GameObject& bar = ui.Element("Bar", nullptr, {}, {0, 40}, {0, 0}, {1, 0}, false);  // created 100 x 100, then stretched
     auto* listener = bar.AddComponent<Listener>();
     LayOut();
     LayOut();
-    EXPECT_EQ(listener->changes, 0);
+    EXPECT_EQ(listener->changes, 1);
     Screen::SetSize(800, 500);
     LayOut();
-    EXPECT_EQ(listener->changes, 1);
+    EXPECT_EQ(listener->changes, 2);
     RectTransform::Require(bar).SetSizeDelta({0, 50});
     world.Step();
-    EXPECT_EQ(listener->changes, 2);
+    EXPECT_EQ(listener->changes, 3);
 }
 
 }  // namespace
