@@ -105,8 +105,7 @@ int RunGame(int argc, char** argv) {
     Engine engine(engineOptions);
     RenderSystem& render = RenderSystem::Current();
     if (!options->headless && !render.HasWindow()) {
-        std::fprintf(stderr, "error: cannot open a window: %s\n(without a display, set SDL_VIDEODRIVER=offscreen or run --headless)\n",
-                     render.WindowError().c_str());
+        std::fprintf(stderr, "error: the game needs a window; without a display, set SDL_VIDEODRIVER=offscreen or run --headless\n");
         return 1;
     }
     try {
