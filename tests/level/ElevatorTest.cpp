@@ -12,7 +12,7 @@ using engine::GameObject;
 
 namespace {
 
-// The elevator prefab at the origin with a 6 kg box standing on its platform.
+// The elevator prefab at the origin (its platform 0.3 thick above it) with a 6 kg box standing on it.
 class ElevatorTest : public ::testing::Test {
 protected:
     ElevatorTest() {
@@ -21,7 +21,7 @@ protected:
         joint = platform->GetComponent<engine::SliderJoint2D>();
         body = platform->GetComponent<engine::Rigidbody2D>();
         GameObject* box = GameObject::Create("Rider");
-        box->transform().SetPosition({0, 0.5f, 0});
+        box->transform().SetPosition({0, 0.8f, 0});
         rider = box->AddComponent<engine::Rigidbody2D>();
         rider->SetMass(6);
         rider->SetFreezeRotation(true);
@@ -54,20 +54,20 @@ TEST_F(ElevatorTest, UpDownAndStopSetOnlyTheMotorSpeed) {
 
 TEST_F(ElevatorTest, RidesUpHoldsAndComesBackDownCarryingWhatStandsOnIt) {
     ASSERT_NEAR(Height(), 0, 0.02f) << "rests on its lower limit";
-    ASSERT_NEAR(rider->Position().y, 0.5f, 0.05f);
+    ASSERT_NEAR(rider->Position().y, 0.8f, 0.05f);
 
     elevator->Up();
     world.StepSeconds(1);
     EXPECT_NEAR(joint->JointSpeed(), 3, 0.05f);
     EXPECT_NEAR(Height(), 3, 0.15f);
-    EXPECT_NEAR(rider->Position().y - Height(), 0.5f, 0.05f) << "the rider goes up with it";
+    EXPECT_NEAR(rider->Position().y - Height(), 0.8f, 0.05f) << "the rider goes up with it";
 
     elevator->Stop();
     world.StepSeconds(0.1f);
     const float held = Height();
     world.StepSeconds(1);
     EXPECT_NEAR(Height(), held, 0.01f) << "stopped, it holds the platform and its rider";
-    EXPECT_NEAR(rider->Position().y - Height(), 0.5f, 0.05f);
+    EXPECT_NEAR(rider->Position().y - Height(), 0.8f, 0.05f);
 
     elevator->Up();
     world.StepSeconds(3);
@@ -78,7 +78,7 @@ TEST_F(ElevatorTest, RidesUpHoldsAndComesBackDownCarryingWhatStandsOnIt) {
     EXPECT_NEAR(joint->JointSpeed(), -4, 0.05f);
     world.StepSeconds(1.5f);
     EXPECT_NEAR(Height(), 0, 0.02f) << "down to its lower limit";
-    EXPECT_NEAR(rider->Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(rider->Position().y, 0.8f, 0.05f);
 }
 
 }  // namespace
