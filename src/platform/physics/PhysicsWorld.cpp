@@ -126,6 +126,9 @@ PhysicsWorld::PhysicsWorld(Engine&)
     _world->SetContactListener(_contacts.get());
     _world->SetContactFilter(_filter.get());
     _world->SetDestructionListener(_goodbyes.get());
+    // Discrete collision detection, as bodies have by default in the usual 2D engines: Box2D's
+    // continuous pass against static shapes costs more than the whole rest of a ragdoll step.
+    _world->SetContinuousPhysics(false);
     b2BodyDef ground;
     _ground = _world->CreateBody(&ground);
     _current = this;

@@ -23,7 +23,9 @@ class Rigidbody2D;
 // moves and joints are applied, Box2D steps once with the engine's fixed step length, body
 // poses are written back to their transforms, and the contacts and triggers collected
 // during the step are dispatched. Nothing touches the Box2D world from inside a Box2D
-// callback: contact callbacks only record.
+// callback: contact callbacks only record. Collision detection is discrete: a shape moving
+// farther in one step than a static shape is thick can pass through it (a 16 m/s fall
+// moves 0.27 m per 1/60 s step).
 //
 // Scene settings ("settings": {"physics": {...}}), each optional:
 //   "gravity": [x, y] (default [0, -9.81]), "gravity3D": [x, y, z] (default [0, -9.81, 0]),
