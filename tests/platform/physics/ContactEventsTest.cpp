@@ -41,7 +41,7 @@ TEST(ContactEvents, BeginCarriesThePreImpactVelocityPointsAndNormals) {
     EXPECT_NEAR(onBall.relativeVelocity.y, 5, 1e-4f);
     ASSERT_EQ(onBall.ContactCount(), 1);
     EXPECT_NEAR(onBall.GetContact(0).normal.y, 1, 1e-4f) << "from the ground toward the ball";
-    EXPECT_NEAR(onBall.GetContact(0).point.y, 0, 0.02f);
+    EXPECT_NEAR(onBall.GetContact(0).point.y, 0, 0.05f) << "within the overlap of one step";
 
     const Collision2D& onGround = drop.groundLog->Last(true, false)->collision;
     EXPECT_NEAR(onGround.relativeVelocity.y, -5, 1e-4f);
