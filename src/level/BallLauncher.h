@@ -13,7 +13,8 @@ class Rigidbody2D;
 namespace game {
 
 // Shoots its balls in turn, one every two seconds of physics time: the ball whose turn
-// it is stops, is moved to the launcher and gets an impulse to the right and up.
+// it is stops, is moved to the launcher and gets an impulse to the right and up, sized
+// for the first ball's mass, whichever way the launcher is turned.
 class BallLauncher final : public engine::Component {
 public:
     static constexpr float Interval = 2;

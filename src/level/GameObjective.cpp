@@ -71,9 +71,7 @@ void GameObjective::ReadChainArea(engine::GameObject& child) {
     const std::string& name = child.Name();
     const char last = name.back();
     if (last < 'a' || last > 'c') return;
-    const auto index = static_cast<size_t>(last - 'a');
-    _chainColliders[index] = child.GetComponent<engine::PolygonCollider2D>();
-    _chainAccepted[index] = false;
+    _chainColliders[static_cast<size_t>(last - 'a')] = child.GetComponent<engine::PolygonCollider2D>();
 }
 
 // A broken layout is reported once here; the area tests and marker operations then
@@ -90,7 +88,7 @@ void GameObjective::CheckLayout() const {
                                " has no \"ChainArea\" guide");
 }
 
-engine::RigCamera* GameObjective::Camera() const {
+engine::RigCamera* GameObjective::Camera() {
     const engine::ScreenOrientation o = engine::Screen::Orientation();
     const bool portrait = o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
     const engine::Ref<engine::RigCamera>& other = portrait ? _landscapeCamera : _portraitCamera;

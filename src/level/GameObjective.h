@@ -29,7 +29,7 @@ public:
     static constexpr float MarkerEaseSeconds = 0.5f;
 
     // The camera for the present screen orientation, or none; the other one is switched off.
-    engine::RigCamera* Camera() const;
+    engine::RigCamera* Camera();
 
     void ResetObjective();
     void ResetWithMarkerHidden(bool markerHidden);
