@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/games/GamesService.h"
+#include "platform/games/GamesServicePanel.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -146,16 +147,21 @@ void LocalGamesClient::ReportScore(std::int64_t score, const std::string& leader
 }
 
 void LocalGamesClient::ShowAchievementsUI() {
-    const json& achievements = Records()[AchievementsKey];
-    Log::Info("Achievements: " + std::to_string(achievements.size()) + " recorded");
-    for (const auto& [id, entry] : achievements.items())
-        Log::Info("  " + id + ": " + (entry["completed"].get<bool>() ? "unlocked" : std::to_string(static_cast<int>(entry["progress"].get<double>())) + " %"));
+    std::vector<std::string> lines;
+    for (const auto& [id, entry] : Records()[AchievementsKey].items()) {
+        const int percent = static_cast<int>(entry["progress"].get<double>());
+        lines.push_back(id + ": " + (entry["completed"].get<bool>() ? "unlocked" : std::to_string(percent) + " %"));
+    }
+    if (lines.empty()) lines.push_back("No achievements yet");
+    GamesServicePanel::Show("Achievements", lines);
 }
 
 void LocalGamesClient::ShowLeaderboardUI() {
-    const json& boards = Records()[LeaderboardsKey];
-    Log::Info("Leaderboards: " + std::to_string(boards.size()) + " with a score");
-    for (const auto& [id, best] : boards.items()) Log::Info("  " + id + ": best " + std::to_string(best.get<std::int64_t>()));
+    std::vector<std::string> lines;
+    for (const auto& [id, best] : Records()[LeaderboardsKey].items())
+        lines.push_back(id + ": best " + std::to_string(best.get<std::int64_t>()));
+    if (lines.empty()) lines.push_back("No scores yet");
+    GamesServicePanel::Show("Leaderboards", lines);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 // The games service kept on this machine: signing in always succeeds at once, achievements
 // and each board's best score live in games.json in the user's data directory (written
-// durably on every change), and the two screens are written to the log.
+// durably on every change), and the two screens are in-game panels (GamesServicePanel).
 class LocalGamesClient final : public GamesClient {
 public:
     static constexpr const char* FileName = "games.json";

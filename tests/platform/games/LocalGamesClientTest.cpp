@@ -2,6 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/games/GamesService.h"
+#include "platform/games/GamesServicePanel.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -125,18 +128,51 @@ TEST_F(LocalGamesClientTest, AFailedWriteIsReportedAsAFailure) {
     EXPECT_EQ(_reports, (std::vector<bool>{true, false}));
 }
 
-TEST_F(LocalGamesClientTest, TheScreensListWhatIsKept) {
+// The texts of the open panel, top to bottom; empty when none is open.
+std::vector<std::string> PanelTexts() {
+    std::vector<std::string> texts;
+    if (auto* panel = engine::GameObject::Find("GamesServicePanel"))
+        for (auto* text : panel->GetComponentsInChildren<engine::Text>()) texts.push_back(text->GetText());
+    return texts;
+}
+
+TEST_F(LocalGamesClientTest, TheScreensArePanelsListingWhatIsKept) {
     LocalGamesClient client;
+    client.ShowAchievementsUI();
+    EXPECT_EQ(PanelTexts().at(1), "No achievements yet");
     SignIn(client);
     client.ReportProgress("backflip_1", 100.0, {});
+    client.ReportProgress("backflip_2", 40.0, {});
     client.ReportScore(1234, "general", {});
-    std::string log;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
-    client.ShowAchievementsUI();
+
+    client.ShowAchievementsUI();  // replaces the open one
+    _world.Step();
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<engine::GamesServicePanel>().size(), 1u);
+    auto texts = PanelTexts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Achievements");
+    EXPECT_EQ(texts[1], "backflip_1: unlocked");
+    EXPECT_EQ(texts[2], "backflip_2: 40 %");
+
     client.ShowLeaderboardUI();
-    engine::Log::SetSink(std::move(previous));
-    EXPECT_NE(log.find("backflip_1: unlocked"), std::string::npos) << log;
-    EXPECT_NE(log.find("general: best 1234"), std::string::npos) << log;
+    _world.Step();
+    texts = PanelTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Leaderboards");
+    EXPECT_EQ(texts[1], "general: best 1234");
+}
+
+TEST_F(LocalGamesClientTest, APanelClosesOnAClickOrOnCancel) {
+    LocalGamesClient client;
+    client.ShowLeaderboardUI();
+    engine::GameObject::Find("GamesServicePanel/Backdrop")->GetComponent<engine::Button>()->Press();
+    _world.Step();
+    EXPECT_TRUE(PanelTexts().empty());
+
+    client.ShowAchievementsUI();
+    engine::GameObject::FindObjectOfType<engine::GamesServicePanel>()->OnCancel();
+    _world.Step();
+    EXPECT_TRUE(PanelTexts().empty());
 }
 
 }  // namespace
