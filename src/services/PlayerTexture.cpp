@@ -6,7 +6,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/PlayerTextureLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace game {
@@ -102,8 +104,13 @@ float Shifted(float value) {
 // Copies `source` into `target` with its lower-left pixel at (x, y), replacing the pixels;
 // what lies outside the target is left out.
 void CopyInto(engine::Texture& target, const engine::Texture& source, int x, int y) {
-    for (int row = 0; row < source.Height(); ++row)
-        for (int col = 0; col < source.Width(); ++col) target.SetPixel(x + col, y + row, source.GetPixel(col, row));
+    const int left = std::max(0, -x), right = std::min(source.Width(), target.Width() - x);
+    if (right <= left) return;
+    const auto from = source.RawPixels();
+    auto to = target.RawPixels();
+    for (int row = std::max(0, -y); row < source.Height() && y + row < target.Height(); ++row)
+        std::memcpy(&to[(static_cast<size_t>(y + row) * target.Width() + x + left) * 4],
+                    &from[(static_cast<size_t>(row) * source.Width() + left) * 4], static_cast<size_t>(right - left) * 4);
 }
 }  // namespace
 
@@ -183,14 +190,14 @@ std::unique_ptr<engine::Texture> PlayerTexture::Texture2() const {
 
 std::unique_ptr<engine::Texture> PlayerTexture::TintTexture(const engine::Texture* texture, Color tint) {
     if (!texture) return nullptr;
-    std::vector<Color> pixels = texture->GetPixels();
-    for (Color& c : pixels) {
-        c.r *= tint.r;
-        c.g *= tint.g;
-        c.b *= tint.b;
-    }
     auto tinted = std::make_unique<engine::Texture>(texture->Width(), texture->Height(), /*mipmaps*/ false);
-    tinted->SetPixels(pixels);
+    const auto from = texture->RawPixels();
+    auto to = tinted->RawPixels();
+    const float channels[3] = {tint.r, tint.g, tint.b};
+    for (size_t i = 0; i < from.size(); i += 4) {
+        for (int k = 0; k < 3; ++k) to[i + k] = engine::Texture::ToByte(engine::Texture::ToFloat(from[i + k]) * channels[k]);
+        to[i + 3] = from[i + 3];
+    }
     tinted->Apply();
     return tinted;
 }
@@ -226,16 +233,22 @@ std::string PlayerTexture::GetPlayerTorsoForArmImagePath(int torsoIndex) {
 }
 
 void PlayerTexture::AlphaBlend(engine::Texture& base, const engine::Texture& overlay, int startX, int startY) {
+    const auto from = overlay.RawPixels();
+    auto to = base.RawPixels();
     for (int row = 0; row < overlay.Height(); ++row) {
         const int y = startY + row;
         if (y < 0 || y >= base.Height()) continue;
         for (int col = 0; col < overlay.Width(); ++col) {
             const int x = startX + col;
             if (x < 0 || x >= base.Width()) continue;
-            const Color o = overlay.GetPixel(col, row);
-            const Color b = base.GetPixel(x, y);
-            const float t = engine::Mathf::Clamp01(o.a);
-            base.SetPixel(x, y, b + (o - b) * t);
+            const std::uint8_t* o = &from[(static_cast<size_t>(row) * overlay.Width() + col) * 4];
+            if (o[3] == 0) continue;  // t = 0 leaves the base pixel as it is
+            std::uint8_t* b = &to[(static_cast<size_t>(y) * base.Width() + x) * 4];
+            const float t = engine::Texture::ToFloat(o[3]);
+            for (int k = 0; k < 4; ++k) {
+                const float bk = engine::Texture::ToFloat(b[k]);
+                b[k] = engine::Texture::ToByte(bk + t * (engine::Texture::ToFloat(o[k]) - bk));
+            }
         }
     }
 }

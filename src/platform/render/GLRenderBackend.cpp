@@ -38,7 +38,7 @@ in vec4 vColor;
 in float vDistance;
 out vec4 oColor;
 void main() {
-    vec4 c = texture(uTexture, vUV) * vColor;
+    vec4 c = mix(texture(uTexture, vUV), vec4(1.0), step(vUV.x, -1.0)) * vColor;  // u -2: plain colour
     if (uAlphaCutoff > 0.0) {
         if (c.a < uAlphaCutoff) discard;
         c.a = 1.0;

@@ -7,11 +7,13 @@ void GeometryQueue::Clear() {
     _indices.clear();
     _commands.clear();
     _texture = nullptr;
+    _untextured = false;
     _alphaCutoff = 0;
 }
 
 void GeometryQueue::SetState(const Texture* texture, float alphaCutoff) {
-    _texture = texture;
+    _untextured = texture == nullptr;
+    if (texture) _texture = texture;
     _alphaCutoff = alphaCutoff;
 }
 
@@ -24,10 +26,10 @@ DrawCommand& GeometryQueue::Current() {
 void GeometryQueue::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     DrawCommand& command = Current();
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back(a);
-    _vertices.push_back(b);
-    _vertices.push_back(c);
-    _vertices.push_back(d);
+    for (const Vertex* v : {&a, &b, &c, &d}) {
+        _vertices.push_back(*v);
+        if (_untextured) _vertices.back().u = UntexturedU;
+    }
     const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     _indices.insert(_indices.end(), quad, quad + 6);
     command.indexCount += 6;
@@ -37,6 +39,8 @@ void GeometryQueue::AddTriangles(const Vertex* vertices, size_t vertexCount, con
     DrawCommand& command = Current();
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
+    if (_untextured)
+        for (size_t i = _vertices.size() - vertexCount; i < _vertices.size(); ++i) _vertices[i].u = UntexturedU;
     for (size_t i = 0; i < indexCount; ++i) _indices.push_back(base + indices[i]);
     command.indexCount += static_cast<std::uint32_t>(indexCount);
 }

@@ -19,17 +19,22 @@ struct Vertex {
 
 // A run of triangles drawn with one texture and cutoff.
 struct DrawCommand {
-    const Texture* texture;  // null: plain colour
+    const Texture* texture;  // null: only plain colour
     float alphaCutoff;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
 };
 
 // Triangles collected for one pass (the world or the screen), in drawing order; runs with
-// the same texture and cutoff merge into one command.
+// the same texture and cutoff merge into one command. Plain-colour triangles carry
+// UntexturedU as their texture coordinate and join whatever command runs, so they cost
+// no extra draw call.
 class GeometryQueue {
 public:
+    static constexpr float UntexturedU = -2;
+
     void Clear();
+    // Null: plain colour.
     void SetState(const Texture* texture, float alphaCutoff = 0);
     // Corners in order around the quad (lower-left, upper-left, upper-right, lower-right).
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
@@ -50,6 +55,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<DrawCommand> _commands;
     const Texture* _texture = nullptr;
+    bool _untextured = false;
     float _alphaCutoff = 0;
 };
 
