@@ -38,9 +38,13 @@ void AnimatorLayerPlayer::Play(int state) {
 
 void AnimatorLayerPlayer::Update(float deltaTime, AnimatorParameters& parameters, bool collectEvents,
                                  std::vector<const std::string*>& events) {
-    StartTransition(parameters);
+    StartTransition(parameters, false);
     if (!Fading() || !_sourceFrozen) Advance(_current, deltaTime, parameters, collectEvents, events);
-    if (!Fading()) return;
+    if (!Fading()) {
+        // A clip that reached its exit time hands over in the frame its end events fire.
+        StartTransition(parameters, true);
+        return;
+    }
     Advance(_next, deltaTime, parameters, collectEvents, events);
     _fadeElapsed += deltaTime;
     if (_fadeElapsed >= _fadeDuration) {
@@ -50,8 +54,9 @@ void AnimatorLayerPlayer::Update(float deltaTime, AnimatorParameters& parameters
     }
 }
 
-bool AnimatorLayerPlayer::StartTransition(AnimatorParameters& parameters) {
+bool AnimatorLayerPlayer::StartTransition(AnimatorParameters& parameters, bool exitTimeOnly) {
     for (const Transition& t : _layer.transitions) {
+        if (exitTimeOnly && !t.exitTime) continue;
         if (t.from == Transition::AnyState) {
             if (!parameters.Holds(t.conditions)) continue;
             parameters.Consume(t.conditions);

@@ -21,8 +21,9 @@ public:
     void Play(int state);
 
     // One frame of `deltaTime` seconds: starts the first transition whose conditions
-    // hold (using up its triggers), advances the playing states and the fade, and
-    // appends the events crossed to `events` when `collectEvents`.
+    // hold (using up its triggers), advances the playing states and the fade, appends
+    // the events crossed to `events` when `collectEvents`, and then lets a state that
+    // has just reached its exit time hand over at once.
     void Update(float deltaTime, AnimatorParameters& parameters, bool collectEvents,
                 std::vector<const std::string*>& events);
     // The layer's pose for this frame: channels the playing clips do not key keep `rest`.
@@ -42,7 +43,8 @@ private:
         std::vector<AnimatorMotion::Leaf> leaves;
     };
 
-    bool StartTransition(AnimatorParameters& parameters);
+    // Starts the first transition that may go; with `exitTimeOnly`, only those waiting for an exit time.
+    bool StartTransition(AnimatorParameters& parameters, bool exitTimeOnly);
     void Begin(const AnimatorController::Transition& transition);
     void Advance(Playing& playing, float deltaTime, const AnimatorParameters& parameters, bool collectEvents,
                  std::vector<const std::string*>& events);
