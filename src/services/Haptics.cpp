@@ -10,30 +10,31 @@ namespace game {
 engine::Ref<Haptics> Haptics::_instance;
 
 Haptics* Haptics::Instance() {
-    if (_instance) return _instance;
-    return engine::GameObject::Create("Haptics")->AddComponent<Haptics>();
+    if (_instance && !_instance->gameObject().IsDestroying()) return _instance.Get();
+    engine::GameObject::Create("Haptics")->AddComponent<Haptics>();  // registers itself
+    return _instance.Get();
 }
 
 void Haptics::Awake() {
-    if (_instance) {
+    if (_instance && _instance.Get() != this && !_instance->gameObject().IsDestroying()) {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
     _instance = this;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
-
-    // Without a vibrator the pulses stay silent; effects are made in order until the platform
-    // cannot make one. The switch is set either way.
-    engine::AndroidBridge& bridge = engine::AndroidBridge::Current();
-    auto make = [&](const engine::VibrationEffect& e) { return bridge.CreateOneShot(e.milliseconds, e.amplitude); };
+    auto& bridge = engine::AndroidBridge::Current();
     _vibrator = bridge.GetVibrator();
-    if (_vibrator && (_softVibrationEffect = make(Soft)) && (_normalVibrationEffect = make(Normal)))
-        _hardVibrationEffect = make(Hard);
+    if (_vibrator) {
+        _softVibrationEffect = bridge.CreateOneShot(Soft.milliseconds, Soft.amplitude);
+        _normalVibrationEffect = bridge.CreateOneShot(Normal.milliseconds, Normal.amplitude);
+        _hardVibrationEffect = bridge.CreateOneShot(Hard.milliseconds, Hard.amplitude);
+    }
+    // The switch is set even without a vibrator, so it always follows the stored setting.
     _hapticsEnabled = GameSettings::Instance()->HapticsEnabled();
 }
 
 void Haptics::OnEnable() {
-    if (!_instance) _instance = this;
+    if (!_instance || _instance->gameObject().IsDestroying()) _instance = this;
 }
 
 void Haptics::PlaySoft() { Play(_softVibrationEffect); }
