@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Generates the game's sound clips with SoX into assets/sounds/ (mono Ogg Vorbis, 22050 Hz).
 # Run from anywhere: tools/make_sounds.sh. Needs sox (tools/setup.sh installs it).
-# -R keeps the noise generators repeatable, so a run gives the same sounds.
+# -R makes the noise generators and the Ogg stream numbers repeatable, so every run writes
+# the same files.
 set -euo pipefail
 
 out="$(cd "$(dirname "$0")/.." && pwd)/assets/sounds"
@@ -43,15 +44,15 @@ mix() {
   else
     sox "${inputs[0]}" "${float[@]}" "$work/$name.mix.wav" "${effects[@]}"
   fi
-  sox "$work/$name.mix.wav" -C 2 "$out/$name.ogg" norm "${level:--3}"
+  sox -R "$work/$name.mix.wav" -C 2 "$out/$name.ogg" norm "${level:--3}"
 }
 
 # --- Ambiences: 8 s loops. Every slow modulation has a period dividing 8 s, so the loop is seamless.
 
 # City: low traffic rumble, cars swelling past, a faint electrical hum of the street.
 tone rumble 8 brownnoise -- lowpass 260 gain -2
-tone traffic 8 pinknoise -- bandpass 700 500 tremolo 0.25 70 gain -14
-tone passing 8 pinknoise -- bandpass 1800 900 tremolo 0.125 90 gain -22
+tone traffic 8 pinknoise -- bandpass 700 500 tremolo 0.25 70 gain -6
+tone passing 8 pinknoise -- bandpass 1800 900 tremolo 0.125 90 gain -12
 tone hum 8 sine 120 -- tremolo 0.5 30 gain -30
 level=-19 mix AmbientCity rumble traffic passing hum
 
