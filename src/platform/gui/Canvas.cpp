@@ -88,35 +88,28 @@ void Canvas::LayOut() {
 void Canvas::Visit(GameObject& object, const engine::Rect& parentRect, const Matrix2D& parentToWorld, const CanvasGroup::Effect& above) {
     if (!object.ActiveInHierarchy()) return;
     Transform& t = object.transform();
-    engine::Rect rect;
-    CanvasGroup::Effect groups = above;
-    RectTransform* rectTransform = nullptr;
-    HorizontalLayoutGroup* row = nullptr;
-    for (auto& c : object.Components()) {
-        if (auto* r = dynamic_cast<RectTransform*>(c.get()); r && !rectTransform) rectTransform = r;
-        else if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) groups = g->Apply(groups);
-        else if (auto* h = dynamic_cast<HorizontalLayoutGroup*>(c.get()); h && h->Enabled()) row = h;
-    }
-    // The canvas itself was placed above; every other rectangle is laid out in its parent's.
-    if (rectTransform) rect = &object == &gameObject() ? rectTransform->Rect() : rectTransform->LayOut(parentRect);
-    if (rectTransform && rectTransform->TakeSizeChange({rect.width, rect.height})) _resized.emplace_back(&object);
-    if (row) row->Arrange(rect);
-
     const Matrix2D toWorld = parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-    bool inverted = false;
-    Matrix2D toLocal;
-    for (auto& c : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-            if (!graphic->Enabled()) continue;
-            if (!inverted) {
-                toLocal = toWorld.Inverse();
-                inverted = true;
-            }
-            _elements.push_back({graphic, toWorld, toLocal, rect, groups.alpha, groups.blocksRaycasts});
-        } else if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
-            if (selectable->Enabled()) selectable->RefreshTint(groups.interactable);
-        }
+    // An object without a rectangle carries no UI parts; its children lay out in an empty one.
+    RectTransform* rectTransform = object.GetComponent<RectTransform>();
+    if (!rectTransform) {
+        for (Transform* child : t.Children()) Visit(child->gameObject(), {}, toWorld, above);
+        return;
     }
+    // The canvas itself was placed already; every other rectangle is laid out in its parent's.
+    const engine::Rect rect = &object == &gameObject() ? rectTransform->Rect() : rectTransform->LayOut(parentRect);
+    if (rectTransform->TakeSizeChange({rect.width, rect.height})) _resized.emplace_back(&object);
+    const RectTransform::Parts& parts = rectTransform->UiParts();
+    CanvasGroup::Effect groups = above;
+    for (CanvasGroup* g : parts.groups) groups = g->Apply(groups);
+    for (HorizontalLayoutGroup* row : parts.rows)
+        if (row->Enabled()) row->Arrange(rect);
+    if (!parts.graphics.empty()) {
+        const Matrix2D toLocal = toWorld.Inverse();
+        for (Graphic* graphic : parts.graphics)
+            if (graphic->Enabled()) _elements.push_back({graphic, toWorld, toLocal, rect, groups.alpha, groups.blocksRaycasts});
+    }
+    for (Selectable* selectable : parts.selectables)
+        if (selectable->Enabled()) selectable->RefreshTint(groups.interactable);
     for (Transform* child : t.Children()) Visit(child->gameObject(), rect, toWorld, groups);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/gui/RectTransform.h"
 
 #include <vector>
 
@@ -14,6 +15,9 @@ void CanvasGroup::Describe(Fields& f) {
     f("IgnoreParentGroups", _ignoreParentGroups);
 }
 ENGINE_REGISTER_COMPONENT(CanvasGroup);
+
+void CanvasGroup::Awake() { RectTransform::AddPart<CanvasGroup>(*this); }
+void CanvasGroup::OnDestroy() { RectTransform::RemovePart<CanvasGroup>(*this); }
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
 

@@ -30,6 +30,10 @@ public:
 
     void Describe(Fields& f) override;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float _alpha = 1;
     bool _interactable = true;

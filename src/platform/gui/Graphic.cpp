@@ -10,7 +10,8 @@ void Graphic::Describe(Fields& f) {
     f("RaycastTarget", _raycastTarget);
 }
 
-void Graphic::Awake() { RectTransform::Require(gameObject()); }
+void Graphic::Awake() { RectTransform::AddPart<Graphic>(*this); }
+void Graphic::OnDestroy() { RectTransform::RemovePart<Graphic>(*this); }
 
 engine::Color Graphic::DrawColor(float groupAlpha) const {
     engine::Color c = _color * _tint;

@@ -39,6 +39,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Color _color = engine::Color::White();

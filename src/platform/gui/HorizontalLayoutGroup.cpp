@@ -19,6 +19,9 @@ void HorizontalLayoutGroup::Describe(Fields& f) {
 }
 ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
 
+void HorizontalLayoutGroup::Awake() { RectTransform::AddPart<HorizontalLayoutGroup>(*this); }
+void HorizontalLayoutGroup::OnDestroy() { RectTransform::RemovePart<HorizontalLayoutGroup>(*this); }
+
 void HorizontalLayoutGroup::Arrange(const engine::Rect& rect) {
     struct Child {
         RectTransform* rect;

@@ -18,6 +18,10 @@ public:
 
     void Describe(Fields& f) override;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float _paddingLeft = 0, _paddingRight = 0, _paddingTop = 0, _paddingBottom = 0;
     float _spacing = 0;

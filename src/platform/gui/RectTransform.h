@@ -5,8 +5,14 @@
 #include "platform/core/Rect.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
+
+class CanvasGroup;
+class Graphic;
+class HorizontalLayoutGroup;
+class Selectable;
 
 // The rectangle of a UI object, laid out in its parent's rectangle. The anchors are fractions
 // of the parent's rectangle; the pivot is a fraction of this one; the anchored position is the
@@ -62,6 +68,20 @@ public:
     // layout from the one at its creation.
     bool TakeSizeChange(Vector2 size);
 
+    // The UI parts of this object, which register here from their creation to their end, so
+    // the layout finds them without searching the object's components.
+    struct Parts {
+        std::vector<CanvasGroup*> groups;
+        std::vector<HorizontalLayoutGroup*> rows;
+        std::vector<Graphic*> graphics;
+        std::vector<Selectable*> selectables;
+    };
+    const Parts& UiParts() const { return _parts; }
+    template <class T>
+    static void AddPart(T& part);
+    template <class T>
+    static void RemovePart(T& part);
+
 protected:
     void Awake() override;
 
@@ -81,6 +101,22 @@ private:
     mutable Vector2 _anchoredPosition;
     mutable std::optional<Vector2> _writtenLocal;  // local x, y as last written to the Transform
     std::optional<Vector2> _laidOutSize;
+    Parts _parts;
+
+    static std::vector<CanvasGroup*>& ListOf(Parts& p, CanvasGroup*) { return p.groups; }
+    static std::vector<HorizontalLayoutGroup*>& ListOf(Parts& p, HorizontalLayoutGroup*) { return p.rows; }
+    static std::vector<Graphic*>& ListOf(Parts& p, Graphic*) { return p.graphics; }
+    static std::vector<Selectable*>& ListOf(Parts& p, Selectable*) { return p.selectables; }
 };
+
+template <class T>
+void RectTransform::AddPart(T& part) {
+    ListOf(Require(part.gameObject())._parts, &part).push_back(&part);
+}
+
+template <class T>
+void RectTransform::RemovePart(T& part) {
+    if (auto* rect = part.gameObject().template GetComponent<RectTransform>()) std::erase(ListOf(rect->_parts, &part), &part);
+}
 
 }  // namespace engine

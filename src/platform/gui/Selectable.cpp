@@ -74,8 +74,10 @@ ENGINE_REGISTER_COMPONENT(Selectable);
 
 const std::vector<Selectable*>& Selectable::All() { return Registered(); }
 
+void Selectable::OnDestroy() { RectTransform::RemovePart<Selectable>(*this); }
+
 void Selectable::Awake() {
-    RectTransform::Require(gameObject());
+    RectTransform::AddPart<Selectable>(*this);
     if (!_targetGraphic) _targetGraphic = GetComponent<Graphic>();
 }
 
