@@ -9,7 +9,6 @@
 #include "services/Haptics.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -19,8 +18,10 @@ engine::Ref<GameSettings> GameSettings::_instance;
 engine::Color GameSettings::_lightColor;
 
 namespace {
+// ASCII only: string keys must not depend on the locale.
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
