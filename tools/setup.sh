@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libepoxy-dev libgl-dev libegl-dev
+  libepoxy-dev libgl-dev libegl-dev libgl1-mesa-dri
   libopenal-dev libsndfile1-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
