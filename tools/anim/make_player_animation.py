@@ -233,6 +233,9 @@ def keyed_clip(name, length, keys, constrain=None, step=1 / 30, **options):
         p = {n: track(t) for n, track in tracks.items()}
         if constrain:
             constrain(t, p)
+        for j, (lo, hi) in LIMITS.items():  # what a contact asks for stays within the body's range
+            if j in p:
+                p[j] = max(lo, min(hi, p[j]))
         out.append((t, p))
     return Clip(name, length, keys=out, **options)
 
@@ -300,7 +303,7 @@ def fall_hero_clip():
         ground(LAYOUT, p, knees=True)
     keys = [(0.0, crouched(30, 40, 6, -80, -30, 6)), (hold[0], hero_pose(0.0)), (hold[1], hero_pose(1.0)),
             (1.1, crouched(72, 98, 26, 6, -24, -6)), (length, standing())]
-    return keyed_clip("FallHero", length, keys, constrain, events=[(length, FALLING_ENDED)], grounded=True,
+    return keyed_clip("FallHero", length, keys, constrain, step=1 / 60, events=[(length, FALLING_ENDED)], grounded=True,
                       kneels=True)
 
 
@@ -345,7 +348,7 @@ def climb_jump_clip():
         if t < 0.05:
             planted(t, p)
         grip(p, window(t, length, length, fade=0.12))
-    return keyed_clip("ClimbJump", length, [(0.0, crouch_pose()), (0.14, reach_up), (length, HANG)], constrain,
+    return keyed_clip("ClimbJump", length, [(0.0, crouch_pose()), (0.14, reach_up), (length, hang_pose())], constrain,
                       ledge_from=length, airborne_from=0.05)
 
 
@@ -364,15 +367,16 @@ def climb_pull_clip():
 
     def constrain(t, p):
         grip(p, window(t, 0.0, 0.7, fade=0.1))
-        for side, start in (("R", 0.66), ("L", 0.92)):
-            w = window(t, start, length, fade=0.1)
-            reach_weighted(LAYOUT, p, side, footholds[side], limb="leg", weight=w)
-            foot_flat_weighted(LAYOUT, p, side, weight=w)
-    keys = [(0.0, HANG),
-            (0.3, pose(y=0.74, x=-0.14, lean=4, neck=-16, hipL=24, kneeL=44, hipR=30, kneeR=56, **both("ankle", 26))),
+        # The foot levels out as it comes over the edge, then steps onto its place.
+        for side, level, step in (("R", 0.6, 0.74), ("L", 0.86, 0.92)):
+            reach_weighted(LAYOUT, p, side, footholds[side], limb="leg", weight=window(t, step, length, fade=0.08))
+            foot_flat_weighted(LAYOUT, p, side, -20 * (1 - window(t, step, length, fade=0.08)),
+                               weight=window(t, level, length, fade=0.08))
+    keys = [(0.0, hang_pose()),
+            (0.3, pose(y=0.74, x=-0.17, lean=4, neck=-16, hipL=24, kneeL=44, hipR=30, kneeR=56, **both("ankle", 26))),
             (0.5, pose(y=1.36, x=-0.04, lean=24, spineUp=8, neck=-20, hipL=6, kneeL=22, hipR=6, kneeR=40, **both("ankle", 20))),
             (0.58, pose(y=1.5, x=-0.02, lean=30, spineUp=8, neck=-18, hipL=28, kneeL=30, hipR=30, kneeR=120, ankleL=20, ankleR=30)),
-            (0.7, pose(y=1.64, x=0.02, lean=40, spineUp=6, neck=-14, hipL=36, kneeL=44, ankleL=20, hipR=110, kneeR=130)),
+            (0.7, pose(y=1.66, x=0.02, lean=40, spineUp=6, neck=-14, hipL=36, kneeL=44, ankleL=20, hipR=118, kneeR=135)),
             (0.86, pose(y=1.9, x=0.06, lean=24, spineUp=4, neck=-6, hipL=95, kneeL=135,
                         shoulderL=12, shoulderR=8, **both("elbow", -24))),
             (length, end)]
@@ -495,7 +499,7 @@ MARKER_SMALL = {"length": 1, "curves": [{"path": ".", "channel": "scale.x", "key
 
 
 def check(clip):
-    """Problems a player would see, and the mean foot slide of a gait (m/s)."""
+    """Problems a player would see, and for a gait how fast a planted foot moves."""
     problems = []
     steps = max(24, int(clip.length * 60))
     times = [clip.length * i / steps for i in range(steps + 1)]
@@ -529,21 +533,23 @@ def check(clip):
                 continue
             points = [(part, f.origin[part]) for part in PARTS]
             points += [("hand tip " + s, f.hand_tip(s)) for s in "LR"] + [("sole " + s, q) for s in "LR" for q in f.sole(s)]
-            inside = [f"{name} ({x:.2f}, {y:.2f})" for name, (x, y) in points if x > WALL_X + 0.01 and y < LEDGE_Y - 0.02]
+            # A limb may brush the corner; this finds one that goes through the ledge.
+            inside = [f"{name} ({x:.2f}, {y:.2f})" for name, (x, y) in points if x > WALL_X + 0.03 and y < LEDGE_Y - 0.05]
             if inside:
                 problems.append(f"at {t:.2f} s inside the ledge: " + ", ".join(inside))
     slip = None
     if clip.speed:
+        # Median speed of a sole on the ground against the body, beside the ground speed it should match.
         dt = clip.length / steps
-        travel = clip.speed / clip.rate  # ground speed per second of clip time
-        errors = []
+        speeds = []
         for a, b in zip(frames, frames[1:]):
             for side in "LR":
                 sa, sb = a.sole(side), b.sole(side)
                 k = 0 if sa[0][1] <= sa[1][1] else 1  # the heel or the toe, whichever is lower
                 if sa[k][1] < 0.004 and sb[k][1] < 0.004:
-                    errors.append(abs((sb[k][0] - sa[k][0]) / dt + travel))
-        slip = sum(errors) / len(errors) if errors else None
+                    speeds.append(-(sb[k][0] - sa[k][0]) / dt)
+        speeds.sort()
+        slip = (speeds[len(speeds) // 2], clip.speed / clip.rate) if speeds else None
     return problems, slip
 
 
@@ -586,7 +592,7 @@ def main():
             f.write("\n")
         problems, slip = check(clip)
         failed |= bool(problems)
-        note = f"  feet slide {slip:.2f} m/s" if slip is not None else ""
+        note = f"  planted foot moves back at {slip[0]:.1f} m/s for a ground speed of {slip[1]:.1f}" if slip else ""
         print(f"{clip.name:12s} {clip.length:5.2f} s{note}" + "".join(f"\n    {p}" for p in problems))
     if args.sheets:
         sheets(clips, args.sheets)

@@ -90,9 +90,12 @@ class Layout:
             self.local[p] = (pos[0], pos[1])
         for c in found["FootR"].get("components", []):
             if c.get("type") == "BoxCollider2D":
-                size = c.get("Size", self.foot_box[1])
-                offset = c.get("Offset", self.foot_box[0])
+                size = c.get("size", self.foot_box[1])
+                offset = c.get("offset", self.foot_box[0])
                 self.foot_box = ((offset[0], offset[1]), (size[0], size[1]))
+        for c in found["HandR"].get("components", []):
+            if c.get("type") == "CapsuleCollider2D" and "size" in c:
+                self.hand_length = -(c.get("offset", [0, 0])[1] - c["size"][1] / 2)
         self.source = os.path.relpath(path, ROOT)
 
     def rest_pelvis(self):
