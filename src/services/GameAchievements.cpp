@@ -25,13 +25,16 @@ GameAchievements::Table BuildTable() {
 
 engine::Ref<GameAchievements> GameAchievements::_instance;
 
+// An instance whose object is being destroyed counts as none.
+bool GameAchievements::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+
 GameAchievements* GameAchievements::Instance() {
-    if (_instance) return _instance;
+    if (Registered()) return _instance;
     return engine::GameObject::Create("GameAchievements")->AddComponent<GameAchievements>();
 }
 
 void GameAchievements::Awake() {
-    if (_instance) {
+    if (Registered()) {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
@@ -40,7 +43,7 @@ void GameAchievements::Awake() {
 }
 
 void GameAchievements::OnEnable() {
-    if (!_instance) _instance = this;
+    if (!Registered()) _instance = this;
     _achievementsDict = BuildTable();
 }
 

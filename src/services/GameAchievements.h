@@ -31,6 +31,8 @@ protected:
     void OnEnable() override;
 
 private:
+    static bool Registered();
+
     static engine::Ref<GameAchievements> _instance;
     Table _achievementsDict;
 };

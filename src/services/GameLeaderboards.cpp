@@ -8,13 +8,16 @@ namespace game {
 
 engine::Ref<GameLeaderboards> GameLeaderboards::_instance;
 
+// An instance whose object is being destroyed counts as none.
+bool GameLeaderboards::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+
 GameLeaderboards* GameLeaderboards::Instance() {
-    if (_instance) return _instance;
+    if (Registered()) return _instance;
     return engine::GameObject::Create("GameLeaderboards")->AddComponent<GameLeaderboards>();
 }
 
 void GameLeaderboards::Awake() {
-    if (_instance) {
+    if (Registered()) {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
@@ -23,7 +26,7 @@ void GameLeaderboards::Awake() {
 }
 
 void GameLeaderboards::OnEnable() {
-    if (!_instance) _instance = this;
+    if (!Registered()) _instance = this;
 }
 
 void GameLeaderboards::SubmitGeneralScore(int score, int /*level*/, bool /*advanced*/, engine::Completion<bool> onComplete) {

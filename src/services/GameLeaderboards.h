@@ -25,6 +25,8 @@ protected:
     void OnEnable() override;
 
 private:
+    static bool Registered();
+
     static engine::Ref<GameLeaderboards> _instance;
 };
 

@@ -9,14 +9,17 @@ namespace game {
 
 engine::Ref<Haptics> Haptics::_instance;
 
+// An instance whose object is being destroyed counts as none.
+bool Haptics::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+
 Haptics* Haptics::Instance() {
-    if (_instance && !_instance->gameObject().IsDestroying()) return _instance.Get();
+    if (Registered()) return _instance.Get();
     engine::GameObject::Create("Haptics")->AddComponent<Haptics>();  // registers itself
     return _instance.Get();
 }
 
 void Haptics::Awake() {
-    if (_instance && _instance.Get() != this && !_instance->gameObject().IsDestroying()) {
+    if (Registered() && _instance.Get() != this) {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
@@ -34,7 +37,7 @@ void Haptics::Awake() {
 }
 
 void Haptics::OnEnable() {
-    if (!_instance || _instance->gameObject().IsDestroying()) _instance = this;
+    if (!Registered()) _instance = this;
 }
 
 void Haptics::PlaySoft() { Play(_softVibrationEffect); }

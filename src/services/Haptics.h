@@ -33,6 +33,7 @@ protected:
     void OnEnable() override;
 
 private:
+    static bool Registered();
     void Play(const std::optional<engine::VibrationEffect>& effect);
 
     static engine::Ref<Haptics> _instance;

@@ -13,14 +13,17 @@ namespace game {
 
 engine::Ref<SoundManager> SoundManager::_instance;
 
+// An instance whose object is being destroyed counts as none.
+bool SoundManager::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+
 SoundManager* SoundManager::Instance() {
-    if (_instance) return _instance;
+    if (Registered()) return _instance;
     engine::GameObject* object = engine::Instantiate(engine::Resources::Load<engine::Prefab>(TemplatePath));
     return object ? object->GetComponent<SoundManager>() : nullptr;
 }
 
 void SoundManager::Awake() {
-    if (_instance) {
+    if (Registered()) {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
@@ -35,7 +38,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnEnable() {
-    if (!_instance) _instance = this;
+    if (!Registered()) _instance = this;
 }
 
 // The sources in template order.

@@ -54,6 +54,7 @@ protected:
 private:
     using Source = engine::Ref<engine::AudioSource>;
 
+    static bool Registered();
     static void Play(const Source& source);
     static void Stop(const Source& source);
     static void PlayAtPitch(const Source& source, float pitch);
