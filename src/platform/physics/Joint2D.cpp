@@ -15,6 +15,7 @@ Rigidbody2D* Joint2D::AttachedRigidbody() const { return GetComponent<Rigidbody2
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     _connectedBody = body;
+    _connectionSet = body != nullptr;
     _restKnown = false;
     Recreate();
 }
@@ -58,14 +59,16 @@ void Joint2D::OnDisable() {
     if (_world) _world->RemoveJoint(this);
 }
 
-bool Joint2D::Bodies(b2Body*& own, b2Body*& connected) const {
+bool Joint2D::Bodies(b2Body*& own, b2Body*& connected) {
     Rigidbody2D* ownBody = AttachedRigidbody();
     if (!ownBody || !ownBody->Body()) return false;
     own = ownBody->Body();
+    if (_connectedBody.Get()) _connectionSet = true;  // a scene-file reference, once resolved
     if (Rigidbody2D* other = _connectedBody.Get()) {
         if (!other->Body() || other->Body() == own) return false;
         connected = other->Body();
     } else {
+        if (_connectionSet) return false;  // its connected body is gone: never pin to the world instead
         connected = _world->GroundBody();
     }
     return true;

@@ -28,7 +28,7 @@ struct JointMotor2D {
 // first made after its anchor or connected body was set. Anchors follow the objects'
 // scale, so mirroring an object mirrors its joints (the rest angle too). Disabling the
 // component removes the joint, enabling makes it again with the same settings. A joint
-// waits until both bodies exist.
+// waits until both bodies exist, and stays away once its connected body is destroyed.
 //
 // Scene fields: "connectedBody" (a reference), "anchor" ([0, 0]), "connectedAnchor",
 // "autoConfigureConnectedAnchor" (true), "enableCollision" (false), "enabled" (true).
@@ -80,10 +80,11 @@ protected:
     b2Joint* Current() const;
 
 private:
-    bool Bodies(b2Body*& own, b2Body*& connected) const;
+    bool Bodies(b2Body*& own, b2Body*& connected);
     void Destroy();
 
     Ref<Rigidbody2D> _connectedBody;
+    bool _connectionSet = false;  // a connected body was given (it may be gone since)
     Vector2 _anchor;
     Vector2 _connectedAnchor;
     bool _autoConfigureConnectedAnchor = true;

@@ -135,6 +135,12 @@ TEST(HingeJoint2D, WaitsForItsBodiesAndComesBackWhenEnabled) {
     EXPECT_FALSE(hinge->IsCreated());
     b->SetActive(true);
     EXPECT_TRUE(hinge->IsCreated());
+
+    // Once the connected body is destroyed the joint does not pin A to the world instead.
+    GameObject::Destroy(b);
+    world.Step(2);
+    EXPECT_FALSE(hinge->IsCreated());
+    EXPECT_EQ(hinge->ConnectedBody(), nullptr);
 }
 
 }  // namespace
