@@ -42,13 +42,6 @@ void Fog::SetStartDistance(float distance) { State().start = distance; }
 float Fog::EndDistance() { return State().end; }
 void Fog::SetEndDistance(float distance) { State().end = distance; }
 
-float Fog::Visibility(float distance) {
-    const FogState& s = State();
-    if (!s.enabled) return 1;
-    if (s.end <= s.start) return distance < s.start ? 1.0f : 0.0f;
-    return Mathf::Clamp01((s.end - distance) / (s.end - s.start));
-}
-
 void Fog::Load(const nlohmann::json& fog) {
     State() = FogState{};
     if (fog.is_null()) return;

@@ -21,9 +21,6 @@ public:
     static float EndDistance();
     static void SetEndDistance(float distance);
 
-    // How much of the surface's own colour is left at this distance (1 without fog).
-    static float Visibility(float distance);
-
     // Engine side: the scene file's "fog" object (null: no fog). Throws SceneError on bad values.
     static void Load(const nlohmann::json& fog);
 };

@@ -127,10 +127,6 @@ void GLRenderBackend::DrawFrame(const FrameDescription& frame) {
     glUniform3f(_geometryUniforms.fog, frame.fog ? 1.0f : 0.0f, frame.fogStart, frame.fogEnd);
     bool uploaded = false;
     for (const CameraPass& pass : frame.cameras) {
-        if (pass.clear && &pass != &frame.cameras.front()) {
-            glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
         if (!pass.world || pass.world->Empty()) continue;
         if (!uploaded) _worldBuffer.Upload(*pass.world);
         uploaded = true;

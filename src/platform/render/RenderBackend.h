@@ -16,8 +16,7 @@ class Texture;
 struct CameraPass {
     Matrix4x4 view;
     Matrix4x4 projection;
-    Color background;
-    bool clear = false;
+    Color background;  // the first camera's clears the frame
     const GeometryQueue* world = nullptr;
 };
 

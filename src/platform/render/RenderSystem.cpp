@@ -105,7 +105,7 @@ void RenderSystem::DrawFrame() {
     FrameDescription& frame = b.frame;
     frame.cameras.clear();
     for (const Camera* camera : b.cameras)
-        frame.cameras.push_back({camera->ViewMatrix(), camera->ProjectionMatrix(), camera->BackgroundColor(), true, &b.world});
+        frame.cameras.push_back({camera->ViewMatrix(), camera->ProjectionMatrix(), camera->BackgroundColor(), &b.world});
 
     frame.fog = Fog::Enabled();
     frame.fogColor = Fog::Color();

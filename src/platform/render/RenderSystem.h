@@ -51,12 +51,9 @@ public:
     void Register(PostProcessVolume* volume);
     void Unregister(PostProcessVolume* volume);
 
-    const std::vector<Renderer*>& Renderers() const { return _renderers; }
     const std::vector<Camera*>& Cameras() const { return _cameras; }
-    const std::vector<RigCamera*>& RigCameras() const { return _rigCameras; }
     // The rig camera switched on last; null when none is on.
     RigCamera* ActiveRigCamera() const;
-    const std::vector<PostProcessVolume*>& Volumes() const { return _volumes; }
     unsigned long long NextStamp() { return ++_stamp; }
 
     void Draw() override;

@@ -51,14 +51,8 @@ TEST(Fog, EachSceneSetsItFromItsSettings) {
     EXPECT_NEAR(engine::Fog::Color().b, 140 / 255.0f, 1e-6);
     EXPECT_EQ(engine::Fog::StartDistance(), 25);
     EXPECT_EQ(engine::Fog::EndDistance(), 250);
-    struct Case {
-        float distance, visibility;
-    };
-    for (Case c : {Case{0, 1}, Case{25, 1}, Case{137.5f, 0.5f}, Case{250, 0}, Case{400, 0}})
-        EXPECT_NEAR(engine::Fog::Visibility(c.distance), c.visibility, 1e-6) << c.distance;
     engine::SceneManager::LoadScene("Clear");
     EXPECT_FALSE(engine::Fog::Enabled());
-    EXPECT_EQ(engine::Fog::Visibility(1000), 1);
 }
 
 TEST(Fog, BadSettingsFailTheLoadNamingTheSetting) {
