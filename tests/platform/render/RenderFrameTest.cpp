@@ -1,5 +1,6 @@
 // Draws the fixture scene in a real window (SDL's offscreen driver when there is no
 // display) and checks pixels of the frame.
+#include "platform/app/Screen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Paths.h"
@@ -10,6 +11,7 @@
 #include "platform/render/ScreenBatch.h"
 #include "platform/render/Texture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +52,7 @@ protected:
         if (render) render->RemoveScreenLayer(&overlay);
         _engine.reset();
         engine::Resources::Clear();
+        engine::Screen::SetSize(1280, 720);  // the window set it; later tests expect the start value
     }
 
     // Draws one frame and returns the colour at a pixel (from the lower-left corner).
@@ -60,8 +63,6 @@ protected:
             ADD_FAILURE() << "no frame was read";
             return std::make_unique<engine::Texture>(Width, Height);
         }
-        EXPECT_EQ(frame->Width(), Width);
-        EXPECT_EQ(frame->Height(), Height);
         return frame;
     }
     engine::PostProcessVolume& Volume() { return *engine::GameObject::Find("Volume")->GetComponent<engine::PostProcessVolume>(); }
@@ -84,6 +85,8 @@ float Luma(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 TEST_F(RenderFrame, DrawsQuadsTexturesAndFogWhereTheCameraPutsThem) {
     const auto frame = Frame();
+    ASSERT_EQ(frame->Width(), Width);
+    ASSERT_EQ(frame->Height(), Height);
     const Color background{0.502f, 0.502f, 0.502f};
     // The red quad (2 x 2 units, 10 units away, 60 degrees) covers about 21 pixels around the middle.
     ExpectColor(*frame, 80, 60, {1, 0, 0});
@@ -139,6 +142,17 @@ TEST_F(RenderFrame, TextIsDrawnInItsRectangle) {
         }
     EXPECT_GT(white, 20);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderFrame, AResizedWindowResizesTheScreenAndTheFrame) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 100);
+    const auto frame = Frame();  // the frame's event pump delivers the resize
+    EXPECT_EQ(engine::Screen::Width(), 200);
+    EXPECT_EQ(engine::Screen::Height(), 100);
+    EXPECT_EQ(frame->Width(), 200);
+    EXPECT_EQ(frame->Height(), 100);
+    // The camera keeps its vertical view: the red quad stays in the middle.
+    ExpectColor(*frame, 100, 50, {1, 0, 0});
 }
 
 }  // namespace
