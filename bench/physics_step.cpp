@@ -182,6 +182,7 @@ void StepTwoRagdollsOnACourse(benchmark::State& state) {
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["contacts"] = physics.World().GetContactCount();
 }
 BENCHMARK(StepTwoRagdollsOnACourse)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 

@@ -24,7 +24,9 @@ class Rigidbody2D;
 // one). It attaches to the nearest Rigidbody2D on its object or a parent; without one it
 // stands still on its own static body. Tag and layer are its object's; the layer decides,
 // through the collision matrix, what it touches. A trigger reports enter and exit instead
-// of solid contacts. Shapes follow the object's scale, so a mirrored object (negative x
+// of solid contacts (two triggers report to each other too). Events reach every component
+// of the collider's object and, for a collider on a child, of its body's object, enabled
+// or not (see ContactBuffer). Shapes follow the object's scale, so a mirrored object (negative x
 // scale, also through a parent) mirrors its colliders.
 //
 // Scene fields: "offset" ([x, y], in the object's space), "isTrigger" (false),

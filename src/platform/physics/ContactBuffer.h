@@ -28,8 +28,9 @@ struct Collision2D;
 // pass through zero when a body hands over to another; when the same pair begins again in
 // that step, the end and the new begin cancel (the pair never stopped touching).
 //
-// Each event goes to every component of each collider's object and, when the collider
-// sits on a child, of its rigidbody's object; objects being destroyed get nothing.
+// Each event goes to every component (enabled or not) of each collider's object and, when
+// the collider sits on a child, of its rigidbody's object; objects being destroyed get
+// nothing. A collider that is destroyed has its held events delivered before it goes.
 class ContactBuffer final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;

@@ -229,8 +229,10 @@ void PhysicsWorld::SyncFromTransforms() {
 
 void PhysicsWorld::WriteBackPoses() {
     // Parents first, so a child's local pose is taken against its parent's new pose.
-    std::stable_sort(_bodies.begin(), _bodies.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) { return Depth(a) < Depth(b); });
-    for (Rigidbody2D* body : _bodies) body->AfterStep();
+    _byDepth.clear();
+    for (Rigidbody2D* body : _bodies) _byDepth.emplace_back(Depth(body), body);
+    std::stable_sort(_byDepth.begin(), _byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, body] : _byDepth) body->AfterStep();
 }
 
 void PhysicsWorld::UpdateJoints() {

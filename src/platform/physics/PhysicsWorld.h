@@ -6,6 +6,7 @@
 #include "platform/physics/RaycastHit2D.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class b2Body;
@@ -99,6 +100,7 @@ private:
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
     std::vector<Joint2D*> _joints;
+    std::vector<std::pair<int, Rigidbody2D*>> _byDepth;  // scratch of WriteBackPoses
 };
 
 }  // namespace engine

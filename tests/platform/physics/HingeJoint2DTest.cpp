@@ -113,6 +113,26 @@ TEST(HingeJoint2D, MirroredFacingMirrorsAnchorsAndTakesMirroredLimits) {
     EXPECT_NEAR(leg.hip->JointAngle(), 30, 2.0f);
 }
 
+TEST(HingeJoint2D, ChainTurnedWhileSwitchedOffStartsAtRestMirrored) {
+    PhysicsWorldTest world;
+    Leg leg(false);
+    GameObject* calf = leg.Part("Calf", {0.1f, 0.2f}, RigidbodyType2D::Dynamic);
+    auto* knee = calf->AddComponent<HingeJoint2D>();
+    knee->SetConnectedBody(BodyOf(leg.thigh));
+    knee->SetAnchor({0, 0.25f});
+    for (GameObject* part : {leg.pelvis, leg.thigh, calf}) BodyOf(part)->SetSimulated(false);
+    leg.root->transform().SetLocalScale({-1, 1, 1});
+    for (GameObject* part : {leg.pelvis, leg.thigh, calf}) BodyOf(part)->SetSimulated(true);
+
+    EXPECT_NEAR(BodyOf(calf)->Position().x, -0.1f, 1e-5f);
+    world.Step(30);
+    for (HingeJoint2D* hinge : {leg.hip, knee}) EXPECT_NEAR(hinge->JointAngle(), 0, 0.01f);
+    for (GameObject* part : {leg.pelvis, leg.thigh, calf}) {
+        EXPECT_LT(BodyOf(part)->Velocity().Magnitude(), 1e-3f) << part->Name() << " was pulled by a stale anchor";
+        EXPECT_NEAR(BodyOf(part)->Rotation(), 0, 0.01f) << part->Name();
+    }
+}
+
 TEST(HingeJoint2D, WaitsForItsBodiesAndComesBackWhenEnabled) {
     PhysicsWorldTest world;
     GameObject* a = MakeBox("A", {0, 0}, {0.5f, 0.5f}, {RigidbodyType2D::Dynamic});
