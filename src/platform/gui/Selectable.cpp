@@ -141,7 +141,9 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
 }
 
 // The best candidate lies ahead of this control's leading edge, near it and close to the line of
-// travel: the score is the distance along the direction over the squared distance.
+// travel: the score is the distance along the direction over the squared distance, with the
+// distance across the direction counted double, so that a control in line wins over a nearer
+// one off to the side.
 Selectable* Selectable::FindAutomatic(Vector2 direction) const {
     const Box own = ScreenBox(RectTransform::Require(gameObject()));
     const Vector2 half = (own.max - own.min) * 0.5f;
@@ -153,7 +155,8 @@ Selectable* Selectable::FindAutomatic(Vector2 direction) const {
         const Vector2 toCandidate = ScreenBox(RectTransform::Require(s->gameObject())).Center() - edge;
         const float ahead = Vector2::Dot(direction, toCandidate);
         if (ahead <= 0) continue;
-        const float score = ahead / toCandidate.SqrMagnitude();
+        const float across = toCandidate.x * direction.y - toCandidate.y * direction.x;
+        const float score = ahead / (ahead * ahead + 4 * across * across);
         if (score > bestScore) {
             bestScore = score;
             best = s;

@@ -5,6 +5,7 @@
 #include "platform/input/Finger.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Mouse.h"
 
 #include <cmath>
 
@@ -65,9 +66,14 @@ UIInputModule::UIInputModule() : _asset(InputActionAsset::FromJson(Actions)) {
         _mousePosition = c.ReadValue<Vector2>();
         Queue(Kind::PointerMove, MousePointerId, _mousePosition);
     });
+    // A press is where the mouse is as the button changes (one platform event may move and press it).
+    auto mouseAt = [this](const InputAction::CallbackContext& c) {
+        if (auto* mouse = dynamic_cast<Mouse*>(c.Device())) _mousePosition = mouse->Position().ReadVector2();
+        return _mousePosition;
+    };
     InputAction* click = _asset->FindAction("UI/Click", true);
-    click->Performed.AddListener([this](const InputAction::CallbackContext&) { Queue(Kind::PointerDown, MousePointerId, _mousePosition); });
-    click->Canceled.AddListener([this](const InputAction::CallbackContext&) { Queue(Kind::PointerUp, MousePointerId, _mousePosition); });
+    click->Performed.AddListener([this, mouseAt](const InputAction::CallbackContext& c) { Queue(Kind::PointerDown, MousePointerId, mouseAt(c)); });
+    click->Canceled.AddListener([this, mouseAt](const InputAction::CallbackContext& c) { Queue(Kind::PointerUp, MousePointerId, mouseAt(c)); });
 }
 
 UIInputModule::~UIInputModule() { Disable(); }
