@@ -1,4 +1,5 @@
 #include "level/Elevator.h"
+#include "level/GameObjective.h"
 #include "level/TQLGameObject.h"
 #include "player/TestCourse.h"
 
@@ -58,6 +59,35 @@ TEST(AthleteOnLevelObjects, RidesTheElevatorWithUpAndDown) {
     athlete.MoveRight();
     EXPECT_TRUE(course.StepUntil([&] { return MotorSpeed(*elevator) == game::Elevator::DownSpeed; }, 180))
         << "leaving its area sends it down";
+}
+
+// Both athletes on the course's objective: each one's areas see that athlete only.
+TEST(AthleteOnLevelObjects, ObjectiveAreasSeeOnlyTheAthleteAsked) {
+    TestCourse course;
+    GameObject* one = &course.player().gameObject();
+    GameObject* site = GameObject::Create("Site");
+    site->transform().SetPosition({-10, 0, 0});
+    GameObject* two = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Models/Player2"), &site->transform());
+    ASSERT_NE(two, nullptr);
+    auto* objective = GameObject::FindObjectOfType<game::GameObjective>();
+    auto* athleteTwo = two->GetComponent<game::Player>();
+
+    struct Case {
+        float oneX, twoX;
+        bool oneInStart, twoInStart, oneInFinish, twoInFinish;
+    };
+    for (const Case& c : {Case{TestCourse::ObjectiveX, TestCourse::FlatX, true, false, false, false},
+                          Case{TestCourse::FlatX, TestCourse::ObjectiveX, false, true, false, false},
+                          Case{TestCourse::ObjectiveFinishX, TestCourse::ObjectiveX, false, true, true, false}}) {
+        course.StartAt(c.oneX);
+        athleteTwo->SetSpawnPointAt(c.twoX, 0);
+        athleteTwo->ResetPlayer();
+        course.Step(30);
+        EXPECT_EQ(objective->StartContactingPlayer(*one), c.oneInStart) << c.oneX << " " << c.twoX;
+        EXPECT_EQ(objective->StartContactingPlayer(*two), c.twoInStart) << c.oneX << " " << c.twoX;
+        EXPECT_EQ(objective->FinishContactingPlayer(*one), c.oneInFinish) << c.oneX << " " << c.twoX;
+        EXPECT_EQ(objective->FinishContactingPlayer(*two), c.twoInFinish) << c.oneX << " " << c.twoX;
+    }
 }
 
 // A sideways elevator on a floor of its own, far from the course; the athlete walks right
