@@ -19,8 +19,6 @@ public:
         if (!Valid(a) || !Valid(b)) return false;
         return (_collides[static_cast<size_t>(a)] >> b) & 1u;
     }
-    // Layers that layer `a` collides with.
-    unsigned CollisionMask(int a) const { return Valid(a) ? _collides[static_cast<size_t>(a)] : 0u; }
 
     static bool Valid(int layer) { return layer >= 0 && layer < Layers::Count; }
 

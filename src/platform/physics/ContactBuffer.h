@@ -41,7 +41,6 @@ public:
     void Dispatch();
     // Delivers now every held event of a collider that is going away.
     void DispatchInvolving(const Collider2D* collider);
-    size_t PendingCount() const { return _stepEvents.size() + _heldEvents.size(); }
 
 private:
     struct PairKey {

@@ -17,8 +17,8 @@ TEST(CollisionMatrix, PairsAreSymmetricAndOutOfRangeLayersNeverCollide) {
     EXPECT_TRUE(m.Collides(7, 9));
     EXPECT_FALSE(m.Collides(-1, 0));
     EXPECT_FALSE(m.Collides(0, 32));
-    m.Ignore(0, 40, true);  // ignored
-    EXPECT_EQ(m.CollisionMask(0), Layers::AllLayers);
+    m.Ignore(0, 40, true);  // not a layer: nothing changes
+    for (int layer = 0; layer < Layers::Count; ++layer) EXPECT_TRUE(m.Collides(0, layer));
 }
 
 TEST(CollisionMatrix, IgnoredLayersStopCollidingAtOnceAndCollideAgainWhenAllowed) {
