@@ -4,10 +4,12 @@
 
 namespace engine {
 
-void Material::Describe(Fields& f) {
-    Texture* texture = _mainTexture.Get();
-    f("Texture", texture);
-    _mainTexture = texture;
+void Material::Describe(Fields& f, bool withTexture) {
+    if (withTexture) {
+        Texture* texture = _mainTexture.Get();
+        f("Texture", texture);
+        _mainTexture = texture;
+    }
     f("Color", _color);
     f("AlphaCutoff", _alphaCutoff);
 }

@@ -21,8 +21,9 @@ public:
     float AlphaCutoff() const { return _alphaCutoff; }
     void SetAlphaCutoff(float cutoff) { _alphaCutoff = cutoff; }
 
-    // Scene-file fields "Texture", "Color" and "AlphaCutoff" of the renderer that holds it.
-    void Describe(Fields& f);
+    // Scene-file fields "Color" and "AlphaCutoff" of the renderer that holds it, and
+    // "Texture" (a resource path) when `withTexture`.
+    void Describe(Fields& f, bool withTexture);
 
 private:
     Ref<Texture> _mainTexture;  // the texture's owner decides how long it lives

@@ -63,7 +63,7 @@ void MeshRenderer::Emit(GeometryQueue& queue) const {
 }
 
 void MeshRenderer::Describe(Fields& f) {
-    Renderer::Describe(f);
+    DescribeWithTexture(f);
     std::vector<Vector3> positions;
     std::vector<Vector2> uvs;
     std::vector<int> triangles;

@@ -23,7 +23,7 @@ public:
     Bounds WorldBounds() const override;
     void Emit(GeometryQueue& queue) const override;
 
-    // Fields "Vertices" ([[x, y, z], ...]), "UVs" ([[u, v], ...], one per vertex, default 0),
+    // Fields "Texture" (the material's, a resource path), "Vertices" ([[x, y, z], ...]), "UVs" ([[u, v], ...], one per vertex, default 0),
     // "Triangles" (vertex indices, three per triangle), "Bones" (references) and
     // "VertexBones" (a bone index per vertex, -1 for none), besides the renderer's.
     void Describe(Fields& f) override;

@@ -16,7 +16,12 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::Describe(Fields& f) {
-    _material.Describe(f);
+    _material.Describe(f, false);
+    f("SortingOrder", _sortingOrder);
+}
+
+void Renderer::DescribeWithTexture(Fields& f) {
+    _material.Describe(f, true);
     f("SortingOrder", _sortingOrder);
 }
 

@@ -27,10 +27,13 @@ public:
     // Engine side: appends its triangles, in world space.
     virtual void Emit(GeometryQueue& queue) const = 0;
 
-    // Fields "Texture", "Color", "AlphaCutoff", "SortingOrder".
+    // Fields "Color", "AlphaCutoff", "SortingOrder".
     void Describe(Fields& f) override;
 
 protected:
+    // The same, with the material's "Texture" too.
+    void DescribeWithTexture(Fields& f);
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Draws a sprite on its object's plane: the sprite's size in world units, placed by its
-// pivot, times the transform; tinted by the material colour and Color.
+// pivot, times the transform; its texture is the sprite's, tinted by the material colour
+// and Color.
 class SpriteRenderer final : public Renderer {
 public:
     Sprite* GetSprite() const { return _sprite; }
