@@ -485,16 +485,6 @@ def controller(clips):
     }
 
 
-def marker_controller():
-    """The objective marker: layer 1 ("Small") shrinks the marker object by its weight."""
-    return {"layers": [{"name": "Base", "states": [{"name": "Normal"}]},
-                       {"name": "Small", "weight": 0, "states": [{"name": "Small", "motion": "anim/Marker/Small.json"}]}]}
-
-
-MARKER_SMALL = {"length": 1, "curves": [{"path": ".", "channel": "scale.x", "keys": [[0, 0.5]]},
-                                        {"path": ".", "channel": "scale.y", "keys": [[0, 0.5]]}]}
-
-
 # ---------------------------------------------------------------- checks
 
 
@@ -598,13 +588,6 @@ def main():
         sheets(clips, args.sheets)
     with open(os.path.join(OUT, "Player.json"), "w") as f:
         json.dump(controller(clips), f, indent=1)
-        f.write("\n")
-    os.makedirs(os.path.join(OUT, "Marker"), exist_ok=True)
-    with open(os.path.join(OUT, "Marker.json"), "w") as f:
-        json.dump(marker_controller(), f, indent=1)
-        f.write("\n")
-    with open(os.path.join(OUT, "Marker", "Small.json"), "w") as f:
-        json.dump(MARKER_SMALL, f, indent=1)
         f.write("\n")
     return 1 if failed else 0
 
