@@ -91,6 +91,15 @@ TEST(UIMenuSafeArea, WorksInCanvasUnitsOfAConstantPhysicalSize) {
     world.Step();
     EXPECT_NEAR(engine::RectTransform::Require(panel).OffsetMin().x, 30 / (400.0f / 72), 1e-4f);
     EXPECT_NEAR(engine::RectTransform::Require(panel).OffsetMax().x, -30 / (400.0f / 72), 1e-4f);
+
+    // The window moves to a screen of another density: the next fit uses the new scale.
+    Screen::SetDpi(200);
+    panel.SetTag("SafeArea");
+    OrientationChangeListener::Instance();
+    world.Step();
+    Screen::SetSafeArea(Rect(60, 0, 2280, 1080));
+    world.Step();
+    EXPECT_NEAR(engine::RectTransform::Require(panel).OffsetMin().x, 60 / (200.0f / 72), 1e-4f);
 }
 
 TEST(UIMoveToSafeArea, MovesAnElementClearOfTheEdgesItIsBoundTo) {

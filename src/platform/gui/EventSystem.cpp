@@ -42,7 +42,7 @@ EventSystem::~EventSystem() = default;
 
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
-    if (!_input) _input = std::make_unique<UIInputModule>();
+    if (!_input) _input = std::make_unique<UIInputModule>(*this);
     _input->Enable();
 }
 
@@ -145,7 +145,7 @@ void EventSystem::Submit() { ExecuteEvent<ISubmitHandler>(_selected.Get(), [](IS
 void EventSystem::Cancel() { ExecuteEvent<ICancelHandler>(_selected.Get(), [](ICancelHandler& h) { h.OnCancel(); }); }
 
 void EventSystem::ProcessInput() {
-    if (_input) _input->Process(*this);
+    if (_input) _input->Process();
 }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ MoveDirection DirectionOf(Vector2 v) {
 }
 }  // namespace
 
-UIInputModule::UIInputModule() : _asset(InputActionAsset::FromJson(Actions)) {
+UIInputModule::UIInputModule(EventSystem& owner) : _owner(owner), _asset(InputActionAsset::FromJson(Actions)) {
     _navigate = _asset->FindAction("UI/Navigate", true);
     _point = _asset->FindAction("UI/Point", true);
     auto queueNavigate = [this](const InputAction::CallbackContext& c) { Queue(Kind::Navigate, 0, c.ReadValue<Vector2>()); };
@@ -105,16 +105,21 @@ void UIInputModule::Disable() {
     _tokens.clear();
 }
 
+void UIInputModule::Queue(Kind kind, int pointerId, Vector2 value) {
+    if (EventSystem::Current() == &_owner) _queue.push_back({kind, pointerId, value});
+}
+
 void UIInputModule::OnFinger(Finger& finger, Kind kind) { Queue(kind, finger.Index(), finger.ScreenPosition()); }
 
-void UIInputModule::Navigate(EventSystem& events, MoveDirection direction) {
+void UIInputModule::Navigate(MoveDirection direction) {
     if (direction == _held) return;
     _held = direction;
     _nextRepeat = Time::UnscaledTime() + RepeatDelay;
-    events.Move(direction);
+    _owner.Move(direction);
 }
 
-void UIInputModule::Process(EventSystem& events) {
+void UIInputModule::Process() {
+    EventSystem& events = _owner;
     // Handlers may enable or disable the event system, which clears the queue: work on a copy.
     const std::vector<Queued> queued = std::move(_queue);
     _queue.clear();
@@ -123,7 +128,7 @@ void UIInputModule::Process(EventSystem& events) {
             case Kind::PointerDown: events.PointerDown(q.pointerId, q.value); break;
             case Kind::PointerMove: events.PointerMove(q.pointerId, q.value); break;
             case Kind::PointerUp: events.PointerUp(q.pointerId, q.value); break;
-            case Kind::Navigate: Navigate(events, DirectionOf(q.value)); break;
+            case Kind::Navigate: Navigate(DirectionOf(q.value)); break;
             case Kind::Submit: events.Submit(); break;
             case Kind::Cancel: events.Cancel(); break;
         }

@@ -16,8 +16,8 @@ class InputActionAsset;
 // Turns input into event-system calls. Its own "UI" action set: Navigate (gamepad sticks and
 // dpad, joystick, arrow keys and W A S D), Submit (any Submit control: Enter, the south button,
 // and Space), Cancel (any Cancel control: Escape, the east button), Point and Click (the mouse).
-// Each finger of a touchscreen is a pointer of its own. Events are kept in the order the input
-// update reported them and handed over by Process. A held navigation direction repeats after
+// Each finger of a touchscreen is a pointer of its own. Events are kept, in the order the input
+// update reported them, while its event system is the current one, and handed to it by Process. A held navigation direction repeats after
 // `RepeatDelay` every `RepeatInterval`, on real time, so menus work while the game is paused.
 class UIInputModule {
 public:
@@ -25,14 +25,14 @@ public:
     static constexpr float RepeatDelay = 0.5f;
     static constexpr float RepeatInterval = 0.1f;
 
-    UIInputModule();
+    explicit UIInputModule(EventSystem& owner);
     ~UIInputModule();
     UIInputModule(const UIInputModule&) = delete;
     UIInputModule& operator=(const UIInputModule&) = delete;
 
     void Enable();
     void Disable();
-    void Process(EventSystem& events);
+    void Process();
 
 private:
     enum class Kind { PointerDown, PointerMove, PointerUp, Navigate, Submit, Cancel };
@@ -41,10 +41,11 @@ private:
         int pointerId = 0;
         Vector2 value;
     };
-    void Queue(Kind kind, int pointerId, Vector2 value) { _queue.push_back({kind, pointerId, value}); }
+    void Queue(Kind kind, int pointerId, Vector2 value);
     void OnFinger(Finger& finger, Kind kind);
-    void Navigate(EventSystem& events, MoveDirection direction);
+    void Navigate(MoveDirection direction);
 
+    EventSystem& _owner;
     std::unique_ptr<InputActionAsset> _asset;
     InputAction* _navigate;
     InputAction* _point;
