@@ -16,6 +16,8 @@
 namespace engine {
 
 namespace {
+const char* const NoController = "no controller, so calls to it are ignored";
+
 // Names seen by StringToHash, so problems can be logged by name.
 std::map<int, std::string>& HashedNames() {
     static std::map<int, std::string> names;
@@ -140,6 +142,10 @@ void Animator::ResetTrigger(int id) {
 }
 
 bool Animator::ValidLayer(int layer) const {
+    if (!_controller) {
+        Warn(NoController);
+        return false;
+    }
     if (layer >= 0 && layer < LayerCount()) return true;
     Warn("no layer " + std::to_string(layer));
     return false;
@@ -186,7 +192,7 @@ void Animator::Warn(const std::string& problem) const {
 }
 
 void Animator::WarnParameter(int id, const char* kind) const {
-    if (!_controller) return Warn("no controller, so its parameters are ignored");
+    if (!_controller) return Warn(NoController);
     auto it = HashedNames().find(id);
     const std::string name = it != HashedNames().end() ? it->second : "#" + std::to_string(id);
     Warn("no " + std::string(kind) + " parameter '" + name + "'");

@@ -31,7 +31,8 @@ public:
     void SetFloat(int id, float value);
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
     float GetFloat(int id) const;  // 0 for an unknown parameter
-    // A trigger stays set until a transition uses it or it is reset.
+    // A trigger stays set until a transition uses it or it is reset; a trigger that asks
+    // for the state already playing is used up without restarting it.
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     void SetTrigger(int id);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }

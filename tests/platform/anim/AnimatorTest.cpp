@@ -263,6 +263,9 @@ TEST_F(AnimatorTest, AMissingAssetLeavesAnInertAnimatorAndOneError) {
     world.Step(3);
     EXPECT_EQ(animator->Controller(), nullptr);
     EXPECT_EQ(animator->CurrentStateName(), "");
+    animator->SetLayerWeight(1, 1);
+    animator->Play("Idle");
     EXPECT_EQ(log.Count("anim/test/Missing.json: cannot read"), 1);
     EXPECT_EQ(log.Count("no controller"), 1);
+    EXPECT_EQ(log.lines.size(), 2u);
 }
