@@ -88,15 +88,18 @@ void Canvas::LayOut() {
 void Canvas::Visit(GameObject& object, const engine::Rect& parentRect, const Matrix2D& parentToWorld, const CanvasGroup::Effect& above) {
     if (!object.ActiveInHierarchy()) return;
     Transform& t = object.transform();
-    const Matrix2D toWorld = parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    auto toWorldOf = [&] { return parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); };
     // An object without a rectangle carries no UI parts; its children lay out in an empty one.
     RectTransform* rectTransform = object.GetComponent<RectTransform>();
     if (!rectTransform) {
+        const Matrix2D toWorld = toWorldOf();
         for (Transform* child : t.Children()) Visit(child->gameObject(), {}, toWorld, above);
         return;
     }
-    // The canvas itself was placed already; every other rectangle is laid out in its parent's.
+    // The canvas itself was placed already; every other rectangle is laid out in its parent's,
+    // which moves its Transform before its place on screen is taken.
     const engine::Rect rect = &object == &gameObject() ? rectTransform->Rect() : rectTransform->LayOut(parentRect);
+    const Matrix2D toWorld = toWorldOf();
     if (rectTransform->TakeSizeChange({rect.width, rect.height})) _resized.emplace_back(&object);
     const RectTransform::Parts& parts = rectTransform->UiParts();
     CanvasGroup::Effect groups = above;
@@ -122,10 +125,6 @@ Graphic* Canvas::Raycast(Vector2 screenPoint) const {
     }
     return nullptr;
 }
-
-}  // namespace engine
-
-namespace engine {
 
 void Canvas::DrawScreen(ScreenBatch& batch) {
     if (!IsRootCanvas()) return;

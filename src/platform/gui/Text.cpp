@@ -27,10 +27,6 @@ void Text::Describe(Fields& f) {
 }
 ENGINE_REGISTER_COMPONENT(Text);
 
-}  // namespace engine
-
-namespace engine {
-
 void Text::DrawOn(ScreenBatch& batch, const GraphicPlacement& placement) const {
     TextStyle style;
     style.Color = DrawColor(placement.alpha);

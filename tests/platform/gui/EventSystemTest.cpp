@@ -1,3 +1,4 @@
+#include "platform/app/Screen.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -75,6 +76,17 @@ TEST(EventSystem, PressReleaseAndClickGoToTheTopmostTarget) {
     log.clear();
     ui.Click({900, 450});
     EXPECT_TRUE(log.empty());
+}
+
+TEST(EventSystem, APressRightAfterTheScreenChangesFindsElementsWhereTheyNowAre) {
+    test::World world;
+    test::UiKit ui(1000, 500);
+    Log log;
+    Record(ui.Element("Corner", nullptr, {-50, -50}, {100, 100}, {1, 1}, {1, 1}), log);
+    world.Step();
+    Screen::SetSize(800, 600);
+    ui.Click({750, 550});
+    EXPECT_EQ(log, (Log{"Corner down 750,550", "Corner up 750,550", "Corner click"}));
 }
 
 TEST(EventSystem, EventsBubbleToTheFirstReceiverAboveTheHit) {
