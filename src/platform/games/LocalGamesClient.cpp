@@ -1,18 +1,13 @@
 #include "platform/games/LocalGamesClient.h"
 
+#include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/games/GamesService.h"
 #include "platform/games/GamesServicePanel.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace engine {
@@ -45,48 +40,13 @@ bool WellFormed(const json& records) {
 json Load(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return EmptyRecords();
-    if (fs::is_regular_file(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        json records = json::parse(text, nullptr, /*allow_exceptions*/ false);
-        if (in && WellFormed(records)) return records;
+    if (const auto text = DurableFile::Read(file)) {
+        json records = json::parse(*text, nullptr, /*allow_exceptions*/ false);
+        if (WellFormed(records)) return records;
     }
-    fs::path aside = file;
-    aside += ".corrupt";
-    fs::rename(file, aside, ec);
-    Log::Warning("Games-service records " + file.string() + " cannot be read; " +
-                 (ec ? "could not keep them aside (" + ec.message() + ")" : "kept as " + aside.filename().string()) +
+    Log::Warning("Games-service records " + file.string() + " cannot be read; " + DurableFile::KeepAside(file) +
                  ", starting empty");
     return EmptyRecords();
-}
-
-std::optional<std::string> Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// Temporary file, fsync, rename, fsync of the folder: after a crash the old or the new file is there, whole.
-std::optional<std::string> WriteDurably(const fs::path& file, const std::string& text) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure("create");
-    std::optional<std::string> error;
-    for (size_t done = 0; done < text.size() && !error;) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) error = Failure("write");
-        else done += static_cast<size_t>(n);
-    }
-    if (!error && ::fsync(fd) != 0) error = Failure("sync");
-    if (::close(fd) != 0 && !error) error = Failure("close");
-    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = Failure("rename");
-    if (error) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return Failure("open folder");
-    if (::fsync(dir) != 0) error = Failure("sync folder");
-    ::close(dir);
-    return error;
 }
 
 template <class... Args, class... Values>
@@ -107,7 +67,7 @@ json& LocalGamesClient::Records() {
 
 bool LocalGamesClient::Save() {
     const std::string text = Records().dump(2, ' ', false, json::error_handler_t::replace);
-    if (auto error = WriteDurably(_file, text)) {
+    if (auto error = DurableFile::Write(_file, text)) {
         Log::Error("Could not save games-service records to " + _file.string() + " (" + *error + ")");
         return false;
     }

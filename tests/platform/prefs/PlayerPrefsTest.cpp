@@ -136,6 +136,16 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileLoadsEmptyWithOneWarningAndIsKeptAside) 
     }
 }
 
+TEST_F(PlayerPrefsTest, AFolderInThePlaceOfTheFileIsMovedAsideInsteadOfStoppingTheGame) {
+    fs::create_directories(File() / "inside");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(fs::is_directory(_dir / "prefs.json.corrupt" / "inside"));
+    PlayerPrefs::SetInt("Haptics", 0);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Haptics", 1), 0);
+}
+
 TEST_F(PlayerPrefsTest, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
     WriteFile("first");
     PlayerPrefs::Reload();
