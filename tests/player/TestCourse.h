@@ -17,7 +17,7 @@ public:
     static constexpr float BelowLedgeX = 7.6f; // in the climb area, in front of the 2.5 high ledge
     static constexpr float LedgeTop = 2.5f;
     static constexpr float PoolLeft = 16, PoolRight = 22, WaterY = 0;
-    static constexpr float TrampolineX = 27;
+    static constexpr float TrampolineX = 27, TrampolineTop = 0.1f;
     static constexpr float ElevatorX = 37;
     static constexpr float ObjectiveX = 50, ObjectiveFinishX = 56;
 

@@ -47,7 +47,7 @@ def main():
         area("ClimbArea", "ClimbR", 8.02, 2.5, [-0.9, -1.5], [1.6, 2.6]),
         # A pool 16..22, 3 deep, its surface at 0.
         block("PoolFloor", 16, -5, 22, -3, ROCK),
-        area("Water", "Water", 19, 0, [0, -1.5], [6, 3], layer="Water"),
+        area("Water", "Water", 19, 0, [0, -1.5], [5.8, 3], layer="Water"),
         block("GroundEast", 22, -2, 80, 0, GROUND),
         # A trampoline pad at 26..28.
         block("TrampolinePad", 26, 0, 28, 0.1, "#D9503F"),
