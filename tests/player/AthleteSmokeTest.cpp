@@ -242,3 +242,12 @@ TEST(AthleteExplore, HandHit) {
     for (auto& h : hits) printf("%s %.2f f%d\n", h.part.c_str(), h.speed, h.frame);
     printf("state %s lives %d landed %zu\n", game::test::StateName(p.State()).c_str(), p.Lives(), course.reports().landings.size());
 }
+
+TEST(AthleteExplore, FirstFrames) {
+    TestCourse course;
+    auto& p = course.player();
+    for (int i = 0; i < 8; ++i) {
+        printf("f%d %s pos %.3f %.3f t %.3f\n", i, game::test::StateName(p.State()).c_str(), p.X(), p.Y(), engine::Time::TimeSinceStart());
+        course.Step();
+    }
+}

@@ -13,6 +13,10 @@ TestCourse::TestCourse() : _world("test_course") {
     _player = _world.Find<Player>("Player");
     if (!_player) throw std::runtime_error("test_course has no athlete");
     _player->SetPlayerDelegate(&_reports);
+    // As the level's controller does at its start: the athlete at its spawn point.
+    _player->SetSpawnPointAt(FlatX, 0);
+    _player->ResetPlayer();
+    _reports.Clear();
 }
 
 void TestCourse::StartAt(float x, float y) {

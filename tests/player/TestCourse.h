@@ -21,6 +21,7 @@ public:
     static constexpr float ElevatorX = 37;
     static constexpr float ObjectiveX = 50, ObjectiveFinishX = 56;
 
+    // Loaded and reset at the spawn point on flat ground, as a level starts; no frame has run.
     TestCourse();
 
     engine::test::World& world() { return _world; }

@@ -1,0 +1,159 @@
+// Faults of the athlete's rules that the game mends: each test plays the situation that
+// went wrong and checks what the player sees instead.
+#include "level/Elevator.h"
+#include "player/TestCourse.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SliderJoint2D.h"
+
+#include <gtest/gtest.h>
+
+using game::PlayerState;
+using game::test::TestCourse;
+
+namespace {
+void RunRightAndJump(TestCourse& course, int runFrames) {
+    auto& p = course.player();
+    p.SetToggleRun(true);
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(runFrames);
+    p.SetControllerRight(false);
+    p.Action();
+    course.Step();
+    ASSERT_EQ(p.State(), PlayerState::FrontflipJump);
+}
+}  // namespace
+
+TEST(PlayerFaults, TheRunTogglesFirstPressInTheFirstHalfSecondIsNotADoublePress) {
+    TestCourse course;  // game time starts at 0
+    auto& p = course.player();
+    course.Step();
+    ASSERT_EQ(p.State(), PlayerState::Stand);
+    ASSERT_LT(engine::Time::TimeSinceStart(), 0.5f);
+    p.SetToggleRun(true);
+    course.Step();
+    EXPECT_EQ(p.Sprint(), 0);
+    EXPECT_EQ(p.State(), PlayerState::Stand);
+
+    p.SetToggleRun(false);
+    course.Step(10);
+    p.SetToggleRun(true);  // a real double press: sprint
+    EXPECT_FLOAT_EQ(p.Sprint(), 0.75f);
+    course.Step();
+    EXPECT_EQ(p.State(), PlayerState::Run);
+}
+
+TEST(PlayerFaults, ACrashPaidWithALifeIsNotUndoneByAMoveInTheSameFrame) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetFreestyle(true);
+    p.SetAdvanced(true);
+    course.StartAt(TestCourse::FlatX);
+    course.PressActionAt({0, 30, 50, 67}, 120);
+    ASSERT_EQ(p.State(), PlayerState::BackflipStand);
+
+    // A crate drops on the standing athlete's head.
+    auto* crate = engine::GameObject::Find("Crate")->GetComponent<engine::Rigidbody2D>();
+    crate->SetPosition({p.X() - 0.2f, 2.6f});
+    crate->SetVelocity({0, -3});
+    ASSERT_TRUE(course.StepUntil([&] { return p.Lives() == 2; }, 60));
+    EXPECT_EQ(p.State(), PlayerState::BackflipStand);  // the crash waits for the next physics step
+    p.SetControllerRight(true);
+    p.MoveRight();
+    p.Action();
+    course.Step();
+    EXPECT_EQ(p.State(), PlayerState::Ragdoll);
+    EXPECT_FALSE(p.Animating());
+    EXPECT_EQ(course.reports().trickScores.back().score, -1);  // the crash's own entry ran
+}
+
+TEST(PlayerFaults, AnAthleteThatFallsIntoWaterAsARagdollSwimsWhereItFell) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetFreestyle(true);
+    p.SetAdvanced(true);
+    course.StartAt(12);
+    RunRightAndJump(course, 30);
+    const float takeOffX = p.X();
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::SwimStill; }, 120));
+    course.Step(30);
+    EXPECT_TRUE(p.Animating());
+    EXPECT_GT(p.X(), TestCourse::PoolLeft);  // in the pool, not back at the take-off point
+    EXPECT_GT(p.X(), takeOffX + 1);
+    EXPECT_GT(p.Y(), TestCourse::WaterY - 2);
+
+    p.Action();  // SwimStill -> ExitWater
+    course.Step(5);
+    EXPECT_EQ(p.State(), PlayerState::ExitWater);
+    const float x = p.X();
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(30);
+    EXPECT_EQ(p.State(), PlayerState::Swim);
+    EXPECT_GT(p.X(), x + 0.5f);
+}
+
+TEST(PlayerFaults, ARefusedRespawnLeavesTheAthleteAbleToMoveOn) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetFreestyle(true);  // respawns at the spawn point are refused in freestyle
+    p.SetAdvanced(false);  // so getting up asks for one
+    course.StartAt(TestCourse::FlatX);
+    course.PressActionAt({0, 30, 35, 60}, 0);
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::Ragdoll; }, 90));
+    course.Step(70);
+    p.Action();
+    course.Step(3);
+    EXPECT_EQ(course.reports().resetsAtSpawnPoint, 1);
+    EXPECT_NE(p.State(), PlayerState::ResetAtLastObjectiveNormal);
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(10);
+    EXPECT_EQ(p.State(), PlayerState::Walk);
+}
+
+TEST(PlayerFaults, AJumpOutOfTheWaterIsNotCaughtBackBySwimmingAtTheBodySwitch) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetFreestyle(true);
+    course.StartAt(14);
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(60);
+    p.MoveRight();
+    course.Step(40);
+    ASSERT_EQ(p.State(), PlayerState::Swim);
+    const float y = p.Y();
+    p.Action();
+    for (int i = 0; i < 30; ++i) {
+        course.Step();
+        ASSERT_EQ(p.State(), PlayerState::FrontflipJump) << "frame " << i;
+    }
+    EXPECT_GT(p.Y(), y + 0.5f);
+}
+
+TEST(PlayerFaults, AFlipTakenOnARisingElevatorDoesNotSendItDown) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetFreestyle(true);
+    course.StartAt(TestCourse::ElevatorX - 3);
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(50);
+    p.SetControllerRight(false);
+    p.StopMoving();
+    course.Step(20);
+    p.SetControllerUp(true);
+    course.Step(20);
+    auto& slider = *engine::GameObject::Find("Elevator")->GetComponent<engine::SliderJoint2D>();
+    ASSERT_EQ(slider.Motor().motorSpeed, game::Elevator::UpSpeed);
+
+    p.Action();  // the crouch: the ragdoll takes over from the animated body
+    for (int i = 0; i < 10; ++i) {
+        course.Step();
+        ASSERT_EQ(slider.Motor().motorSpeed, game::Elevator::UpSpeed) << "frame " << i;
+    }
+    EXPECT_EQ(p.State(), PlayerState::BackflipChair);
+}
