@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::GameObject;
 
 namespace {
@@ -40,12 +42,13 @@ protected:
 };
 
 TEST_F(ElevatorTest, UpDownAndStopSetOnlyTheMotorSpeed) {
+    // std::function, not member pointers: GCC's alignment sanitizer misreads calls through those.
     struct Case {
-        void (game::Elevator::*call)();
+        std::function<void(game::Elevator&)> call;
         float speed;
     };
     for (const Case& c : {Case{&game::Elevator::Up, 3}, Case{&game::Elevator::Stop, 0}, Case{&game::Elevator::Down, -4}}) {
-        (elevator->*c.call)();
+        c.call(*elevator);
         EXPECT_EQ(joint->Motor().motorSpeed, c.speed);
         EXPECT_EQ(joint->Motor().maxMotorTorque, 3000) << "the scene's motor force stays";
         EXPECT_TRUE(joint->UseMotor());

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -56,14 +58,15 @@ TEST_F(SoundManagerTest, TheTemplateGivesEverySlotItsSound) {
 }
 
 TEST_F(SoundManagerTest, EachOperationPlaysItsSlot) {
-    struct Case { void (SoundManager::*play)(); int slot; };
+    // Lambdas, not member pointers: GCC's alignment sanitizer misreads calls through those.
+    struct Case { std::function<void(SoundManager&)> play; int slot; };
     const Case cases[] = {{&SoundManager::PlayAmbientCitySound, 0}, {&SoundManager::PlayAmbientForestSound, 1},
                           {&SoundManager::PlaySlopySound, 5},       {&SoundManager::PlaySpawnSound, 6},
                           {&SoundManager::PlaySloMoInSound, 16},    {&SoundManager::PlaySloMoOutSound, 17},
                           {&SoundManager::PlayWaterJumpSound, 18},  {&SoundManager::PlayMultiFlipSound, 19},
                           {&SoundManager::PlayScratchSuccessSound, 20}, {&SoundManager::PlayBoomSound, 21}};
     for (const Case& c : cases) {
-        (_sounds->*c.play)();
+        c.play(*_sounds);
         EXPECT_TRUE(Slot(c.slot).IsPlaying()) << c.slot;
         EXPECT_EQ(Plays().back().clip, Slot(c.slot).Clip()) << c.slot;
         EXPECT_FLOAT_EQ(Plays().back().pitch, 1.0f) << c.slot;

@@ -2,6 +2,8 @@
 
 #include "platform/input/InputDevice.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,12 @@ public:
     static std::vector<Gamepad*> All();
 
     const std::string& FaceButtonDisplayName(FaceButton button) const { return Button(button).DisplayName(); }
+
+    // Rumbles the pad at `strength` (0 to 1); false when it cannot. The back end that
+    // owns the pad installs the motor; a pad without one (a virtual pad) cannot rumble.
+    using RumbleMotor = std::function<bool(float strength, std::uint32_t milliseconds)>;
+    void SetRumbleMotor(RumbleMotor motor) { _rumble = std::move(motor); }
+    bool Rumble(float strength, std::uint32_t milliseconds) const { return _rumble && _rumble(strength, milliseconds); }
     InputControl& Button(FaceButton button) const;
 
     InputControl& ButtonSouth() const { return *_south; }
@@ -66,6 +74,7 @@ private:
     InputControl* _dpad;
     InputControl* _start;
     InputControl* _select;
+    RumbleMotor _rumble;
 };
 
 }  // namespace engine

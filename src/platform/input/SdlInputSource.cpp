@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 
@@ -216,6 +218,10 @@ void SdlInputSource::State::AddPad(int deviceIndex) {
     }
     const char* name = SDL_GameControllerName(controller);
     Gamepad& device = system.AddDevice<Gamepad>(name ? name : "Gamepad", FaceNamesOf(controller));
+    device.SetRumbleMotor([controller](float strength, std::uint32_t milliseconds) {
+        const auto intensity = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+        return SDL_GameControllerRumble(controller, intensity, intensity, milliseconds) == 0;
+    });
     pads[id] = {controller, &device, {}, {}};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/GLWindow.h"
 
 #include "platform/app/Screen.h"
+#include "platform/core/ForeignAllocations.h"
 #include "platform/core/PlatformEvents.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 namespace engine {
 
 std::unique_ptr<GLWindow> GLWindow::Open(const std::string& title, int width, int height, std::string& error) {
+    ForeignAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -54,6 +56,7 @@ GLWindow::GLWindow(SDL_Window* window, void* context) : _window(window), _contex
 }
 
 GLWindow::~GLWindow() {
+    ForeignAllocations driver;
     PlatformEvents::Listeners().RemoveListener(_listener);
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);

@@ -2,13 +2,19 @@
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/GamepadRumble.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/GLWindow.h"
 #include "support/FakeAndroidBridge.h"
 #include "support/World.h"
 
 #include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +28,25 @@ TEST(DesktopAndroidBridge, EachEngineStartsWithTheDesktopBridge) {
     }
     engine::test::World world;
     EXPECT_NE(dynamic_cast<DesktopAndroidBridge*>(&engine::AndroidBridge::Current()), nullptr);
+}
+
+TEST(DesktopAndroidBridge, PulsesRumbleTheCurrentGamepad) {
+    engine::test::World world;
+    auto& input = *engine::InputSystem::Instance();
+    auto& silent = input.AddDevice<engine::Gamepad>("Old pad");
+    auto& current = input.AddDevice<engine::Gamepad>("New pad");
+    std::vector<std::pair<float, std::uint32_t>> pulses;
+    current.SetRumbleMotor([&](float strength, std::uint32_t ms) {
+        pulses.emplace_back(strength, ms);
+        return true;
+    });
+    ASSERT_EQ(engine::Gamepad::Current(), &current);
+    DesktopAndroidBridge bridge;
+    bridge.GetVibrator()->Vibrate({5, 255});
+    ASSERT_EQ(pulses.size(), 1u);
+    EXPECT_FLOAT_EQ(pulses[0].first, 1.0f);
+    EXPECT_EQ(pulses[0].second, 5u);
+    EXPECT_FALSE(silent.Rumble(1, 5));  // a pad without a motor cannot rumble
 }
 
 TEST(DesktopAndroidBridge, LinksNeverOpenInAnAppSoCallersUseTheWebAddress) {
@@ -51,17 +76,10 @@ TEST(DesktopAndroidBridge, GoingToTheBackgroundWithoutAWindowReportsNothingToHid
 
 TEST(DesktopAndroidBridge, GoingToTheBackgroundFindsTheGameWindow) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("game", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (context) {
-        EXPECT_TRUE(DesktopAndroidBridge().MoveTaskToBack());
-        SDL_GL_MakeCurrent(window, nullptr);
-        SDL_GL_DeleteContext(context);
-    }
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (!context) GTEST_SKIP() << "no GL context here: " << SDL_GetError();
+    std::string error;
+    auto window = engine::GLWindow::Open("game", 64, 64, error);
+    if (!window) GTEST_SKIP() << "no GL window here: " << error;
+    EXPECT_TRUE(DesktopAndroidBridge().MoveTaskToBack());
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace engine {
+
+// Marks what a system library allocates in this scope (a graphics driver creating or
+// tearing down its context) as not ours to free: the leak checker ignores it. Those
+// libraries keep such memory until the process ends and are unloaded before the check,
+// so their allocations could not be told apart from ours afterwards.
+class ForeignAllocations {
+public:
+    ForeignAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~ForeignAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    ForeignAllocations(const ForeignAllocations&) = delete;
+    ForeignAllocations& operator=(const ForeignAllocations&) = delete;
+};
+
+}  // namespace engine
