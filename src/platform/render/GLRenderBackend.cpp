@@ -1,5 +1,6 @@
 #include "platform/render/GLRenderBackend.h"
 
+#include "platform/core/ForeignAllocations.h"
 #include "platform/render/GeometryQueue.h"
 #include "platform/render/Texture.h"
 
@@ -82,6 +83,7 @@ std::unique_ptr<GLRenderBackend> GLRenderBackend::Create(const std::string& titl
     auto window = GLWindow::Open(title, width, height, error);
     if (!window) return nullptr;
     try {
+        ForeignAllocations driver;  // shader compiles and the driver's state
         return std::unique_ptr<GLRenderBackend>(new GLRenderBackend(std::move(window)));
     } catch (const std::runtime_error& e) {
         error = e.what();
@@ -102,7 +104,10 @@ GLRenderBackend::GLRenderBackend(std::unique_ptr<GLWindow> window)
     glActiveTexture(GL_TEXTURE0);
 }
 
-GLRenderBackend::~GLRenderBackend() { glDeleteVertexArrays(1, &_emptyVertexArray); }
+GLRenderBackend::~GLRenderBackend() {
+    ForeignAllocations driver;
+    glDeleteVertexArrays(1, &_emptyVertexArray);
+}
 
 void GLRenderBackend::DrawQueue(const GeometryQueue& queue) {
     for (const DrawCommand& command : queue.Commands()) {
@@ -114,6 +119,7 @@ void GLRenderBackend::DrawQueue(const GeometryQueue& queue) {
 }
 
 void GLRenderBackend::DrawFrame(const FrameDescription& frame) {
+    ForeignAllocations driver;  // only GL calls here: the frame was prepared before
     const int width = std::max(_window->Width(), 1), height = std::max(_window->Height(), 1);
     const bool post = frame.saturation != 0 || frame.vignette != 0;
     (post ? _scene : _frame).Bind(width, height);
@@ -168,9 +174,12 @@ void GLRenderBackend::DrawFrame(const FrameDescription& frame) {
 std::unique_ptr<Texture> GLRenderBackend::ReadFrame() {
     if (!_frame.Name()) return nullptr;
     auto texture = std::make_unique<Texture>(_frame.Width(), _frame.Height());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.Name());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, _frame.Width(), _frame.Height(), GL_RGBA, GL_UNSIGNED_BYTE, texture->RawPixels().data());
+    {
+        ForeignAllocations driver;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.Name());
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, _frame.Width(), _frame.Height(), GL_RGBA, GL_UNSIGNED_BYTE, texture->RawPixels().data());
+    }
     auto pixels = texture->RawPixels();
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return texture;
