@@ -3,6 +3,8 @@
 // first press).
 #include "player/TestCourse.h"
 
+#include "platform/physics/Rigidbody2D.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -207,5 +209,23 @@ TEST(PlayerTricks, AfterASecondTheActionButtonGetsTheCrashedAthleteUp) {
         }
         EXPECT_NEAR(p.Y(), 0, 0.05f);
         EXPECT_EQ(p.Lives(), 2);
+    }
+}
+
+TEST(PlayerTricks, TheDrawnBodyPartsFollowTheRagdollThroughAFlip) {
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "facing right" : "facing left");
+        TestCourse course;
+        PlayFreestyle(course);
+        auto& p = course.player();
+        p.SetRightFacing(right);
+        course.Step(30);
+        course.PressActionAt({0, 30, 50}, 10);  // in the tuck, turning
+        ASSERT_EQ(p.State(), PlayerState::Backflip1);
+        // Each part's object (what draws it) has its body's rotation; a mirrored chain turns the other way.
+        for (auto* body : p.GetComponentsInChildren<engine::Rigidbody2D>()) {
+            if (body == p.GetComponent<engine::Rigidbody2D>()) continue;
+            EXPECT_NEAR((right ? 1 : -1) * body->transform().Rotation(), body->Rotation(), 0.5f) << body->gameObject().Name();
+        }
     }
 }

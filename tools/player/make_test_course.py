@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/test_course.json, the athlete's test course: flat ground with the
 spawn point, a ledge to climb, a pool of water, a trampoline, an obstacle, an elevator, a
-ball launcher, a crate and one objective.
+crate, one objective and a ball launcher.
 
     tools/player/make_test_course.py
 
@@ -56,7 +56,9 @@ def main():
         block("Obstacle", 31, 0, 31.6, 0.6, "#3A3A3A", layer="Obstacle", tag="Obstacle"),
         {"name": "Elevator", "prefab": "Level/Elevator", "position": [37, 0, 0]},
         {"name": "Crate", "prefab": "Level/Crate", "position": [42, 0, 0]},
-        {"name": "BallLauncher", "prefab": "Level/BallLauncher", "position": [-15, 1, 0]},
+        # The ball launcher shoots to the right, far from the places the tests use, at a wall.
+        {"name": "BallLauncher", "prefab": "Level/BallLauncher", "position": [62, 1, 0]},
+        block("Wall", 74, 0, 75, 4, ROCK),
         {"name": "Objective", "prefab": "Level/Objective", "position": [50, 0, 0]},
         {"name": "Player", "prefab": "Models/Player", "position": [0, 0, 0]},
     ]
