@@ -103,7 +103,6 @@ void Player::Awake() {
     _lives = 3;
     _staminaTrickChainCost = 20;
     _practice = false;
-    _player2 = !_player1;
 
     if (engine::Transform* model = transform().Find("Model")) {
         if (auto* renderer = model->gameObject().GetComponent<engine::Renderer>()) {

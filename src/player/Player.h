@@ -383,7 +383,6 @@ private:
     float _angularImpulseBoost = 1;
     int _lastUpdatedTrickScore = 0;
     bool _player1 = true;
-    bool _player2 = false;
     int _elevatorContactCount = 0;
     engine::Ref<Elevator> _elevator;
     engine::Ref<Haptics> _haptics;

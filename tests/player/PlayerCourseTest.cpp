@@ -8,6 +8,7 @@
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/SliderJoint2D.h"
+#include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,19 @@ TEST(PlayerCourse, ClimbsTheLedgeFromItsClimbArea) {
 
     course.StartAt(TestCourse::FlatX);  // no climb area here
     EXPECT_FALSE(p.JumpAndHang());
+}
+
+TEST(PlayerCourse, WalksOffTheLedgeFallsAndLandsOnItsFeet) {
+    TestCourse course;
+    auto& p = course.player();
+    course.StartAt(11, TestCourse::LedgeTop);
+    HoldRight(course, 30);
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::Fall; }, 30));
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::FallImpact; }, 60));
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::Stand; }, 120));
+    EXPECT_TRUE(p.Animating());
+    EXPECT_NEAR(p.Y(), 0, 0.05f);
+    EXPECT_GT(p.X(), 12);
 }
 
 TEST(PlayerCourse, WalksIntoThePoolAndSwims) {
@@ -164,6 +178,11 @@ TEST(PlayerCourse, AnObjectiveStartCountsOnlyThisAthleteNotTheOtherOne) {
     // Athlete two stands in the start area while athlete one takes off beyond it.
     auto* other = engine::Instantiate(engine::Resources::Load<engine::Prefab>("Models/Player2"))->GetComponent<game::Player>();
     ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->gameObject().Layer(), engine::Layers::NameToLayer("Player2"));
+    EXPECT_NE(engine::GameObject::Find("SpawnPoint2"), nullptr);  // athlete two's own spawn marker
+    auto look = [](game::Player* a) { return a->transform().Find("Model")->gameObject().GetComponent<engine::Renderer>(); };
+    EXPECT_NE(look(other)->material().MainTexture(), nullptr);
+    EXPECT_NE(look(other)->material().MainTexture(), look(&p)->material().MainTexture());  // its own variant texture
     engine::Physics2D::IgnoreLayerCollision(engine::Layers::NameToLayer("Player"), engine::Layers::NameToLayer("Player2"));
     game::test::RecordingPlayerDelegate otherReports;
     other->SetPlayerDelegate(&otherReports);
