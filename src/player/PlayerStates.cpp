@@ -62,7 +62,7 @@ void Player::Action() {
             if (back) backflip = true;
             else if (forward || _controllerUp) backflip = false;
             else if (_controllerDown) backflip = true;
-            else backflip = _rightFacing ? RagdollBody(0).AngularVelocity() >= 0 : RagdollBody(0).AngularVelocity() < 0;
+            else backflip = _rightFacing ? GetAngularVelocity() >= 0 : GetAngularVelocity() < 0;  // turning backwards
             _nextState = backflip ? PlayerState::FrontBackflip1 : PlayerState::Frontflip;
             break;
         }
