@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/physics/Joint2D.h"
+#include "platform/physics/DrivenJoint2D.h"
 
 namespace engine {
 
-// Angle limits of a hinge in degrees; `min` never exceeds `max` once set.
+// Angle limits of a hinge in degrees.
 struct JointAngleLimits2D {
     float min = 0;
     float max = 359;
@@ -18,17 +18,8 @@ struct JointAngleLimits2D {
 //
 // Scene fields (besides those of Joint2D): "useMotor" (false), "motorSpeed" (0),
 // "maxMotorTorque" (10000), "useLimits" (false), "lowerAngle" (0), "upperAngle" (359).
-class HingeJoint2D final : public Joint2D {
+class HingeJoint2D final : public DrivenJoint2D<JointAngleLimits2D> {
 public:
-    bool UseMotor() const { return _useMotor; }
-    void SetUseMotor(bool on);
-    JointMotor2D Motor() const { return _motor; }
-    void SetMotor(JointMotor2D motor);
-    bool UseLimits() const { return _useLimits; }
-    void SetUseLimits(bool on);
-    JointAngleLimits2D Limits() const { return _limits; }
-    void SetLimits(JointAngleLimits2D limits);
-
     float JointAngle() const;  // degrees
     float JointSpeed() const;  // degrees per second
 
@@ -36,12 +27,10 @@ public:
 
 protected:
     b2Joint* Create(b2World& world, const Frame& frame) override;
-
-private:
-    bool _useMotor = false;
-    JointMotor2D _motor;
-    bool _useLimits = false;
-    JointAngleLimits2D _limits;
+    void ApplyUseMotor(b2Joint& joint) override;
+    void ApplyMotor(b2Joint& joint) override;
+    void ApplyUseLimits(b2Joint& joint) override;
+    void ApplyLimits(b2Joint& joint) override;
 };
 
 }  // namespace engine

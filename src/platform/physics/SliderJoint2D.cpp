@@ -1,7 +1,6 @@
 #include "platform/physics/SliderJoint2D.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsConvert.h"
 
@@ -10,17 +9,11 @@
 #include <box2d/b2_world.h>
 
 #include <cmath>
-#include <utility>
 
 namespace engine {
 
 namespace {
 b2PrismaticJoint* Prismatic(b2Joint* joint) { return static_cast<b2PrismaticJoint*>(joint); }
-
-JointTranslationLimits2D Sorted(JointTranslationLimits2D limits) {
-    if (limits.min > limits.max) std::swap(limits.min, limits.max);
-    return limits;
-}
 }  // namespace
 
 void SliderJoint2D::SetAngle(float degrees) {
@@ -28,28 +21,16 @@ void SliderJoint2D::SetAngle(float degrees) {
     Recreate();
 }
 
-void SliderJoint2D::SetUseMotor(bool on) {
-    _useMotor = on;
-    if (auto* j = Prismatic(B2())) j->EnableMotor(on);
+void SliderJoint2D::ApplyUseMotor(b2Joint& joint) { Prismatic(&joint)->EnableMotor(UseMotor()); }
+
+void SliderJoint2D::ApplyMotor(b2Joint& joint) {
+    Prismatic(&joint)->SetMotorSpeed(Motor().motorSpeed);
+    Prismatic(&joint)->SetMaxMotorForce(Motor().maxMotorTorque);
 }
 
-void SliderJoint2D::SetMotor(JointMotor2D motor) {
-    _motor = motor;
-    if (auto* j = Prismatic(B2())) {
-        j->SetMotorSpeed(motor.motorSpeed);
-        j->SetMaxMotorForce(motor.maxMotorTorque);
-    }
-}
+void SliderJoint2D::ApplyUseLimits(b2Joint& joint) { Prismatic(&joint)->EnableLimit(UseLimits()); }
 
-void SliderJoint2D::SetUseLimits(bool on) {
-    _useLimits = on;
-    if (auto* j = Prismatic(B2())) j->EnableLimit(on);
-}
-
-void SliderJoint2D::SetLimits(JointTranslationLimits2D limits) {
-    _limits = Sorted(limits);
-    if (auto* j = Prismatic(B2())) j->SetLimits(_limits.min, _limits.max);
-}
+void SliderJoint2D::ApplyLimits(b2Joint& joint) { Prismatic(&joint)->SetLimits(Limits().min, Limits().max); }
 
 float SliderJoint2D::JointTranslation() const {
     auto* j = Prismatic(Current());
@@ -63,9 +44,8 @@ float SliderJoint2D::JointSpeed() const {
 
 void SliderJoint2D::Describe(Fields& f) {
     Joint2D::Describe(f);
-    f("angle", _angle)("useMotor", _useMotor)("motorSpeed", _motor.motorSpeed)("maxMotorTorque", _motor.maxMotorTorque);
-    f("useLimits", _useLimits)("lowerTranslation", _limits.min)("upperTranslation", _limits.max);
-    _limits = Sorted(_limits);
+    f("angle", _angle);
+    DescribeDrive(f, "lowerTranslation", "upperTranslation");
 }
 
 b2Joint* SliderJoint2D::Create(b2World& world, const Frame& frame) {
@@ -80,12 +60,12 @@ b2Joint* SliderJoint2D::Create(b2World& world, const Frame& frame) {
     def.localAxisA = frame.connected->GetLocalVector(ToB2(axis));
     def.referenceAngle = -frame.referenceAngle;
     def.collideConnected = EnableCollision();
-    def.enableMotor = _useMotor;
-    def.motorSpeed = _motor.motorSpeed;
-    def.maxMotorForce = _motor.maxMotorTorque;
-    def.enableLimit = _useLimits;
-    def.lowerTranslation = _limits.min;
-    def.upperTranslation = _limits.max;
+    def.enableMotor = UseMotor();
+    def.motorSpeed = Motor().motorSpeed;
+    def.maxMotorForce = Motor().maxMotorTorque;
+    def.enableLimit = UseLimits();
+    def.lowerTranslation = Limits().min;
+    def.upperTranslation = Limits().max;
     return world.CreateJoint(&def);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/physics/Joint2D.h"
+#include "platform/physics/DrivenJoint2D.h"
 
 namespace engine {
 
-// Translation limits of a slider in metres; `min` never exceeds `max` once set.
+// Translation limits of a slider in metres.
 struct JointTranslationLimits2D {
     float min = 0;
     float max = 0;
@@ -19,18 +19,10 @@ struct JointTranslationLimits2D {
 // Scene fields (besides those of Joint2D): "angle" (0), "useMotor" (false),
 // "motorSpeed" (0), "maxMotorTorque" (10000 N), "useLimits" (false),
 // "lowerTranslation" (0), "upperTranslation" (0).
-class SliderJoint2D final : public Joint2D {
+class SliderJoint2D final : public DrivenJoint2D<JointTranslationLimits2D> {
 public:
     float Angle() const { return _angle; }
     void SetAngle(float degrees);
-    bool UseMotor() const { return _useMotor; }
-    void SetUseMotor(bool on);
-    JointMotor2D Motor() const { return _motor; }
-    void SetMotor(JointMotor2D motor);
-    bool UseLimits() const { return _useLimits; }
-    void SetUseLimits(bool on);
-    JointTranslationLimits2D Limits() const { return _limits; }
-    void SetLimits(JointTranslationLimits2D limits);
 
     float JointTranslation() const;  // metres
     float JointSpeed() const;        // metres per second
@@ -39,13 +31,13 @@ public:
 
 protected:
     b2Joint* Create(b2World& world, const Frame& frame) override;
+    void ApplyUseMotor(b2Joint& joint) override;
+    void ApplyMotor(b2Joint& joint) override;
+    void ApplyUseLimits(b2Joint& joint) override;
+    void ApplyLimits(b2Joint& joint) override;
 
 private:
     float _angle = 0;
-    bool _useMotor = false;
-    JointMotor2D _motor;
-    bool _useLimits = false;
-    JointTranslationLimits2D _limits;
 };
 
 }  // namespace engine
