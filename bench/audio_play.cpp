@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -36,14 +37,19 @@ void PlayStepSoundSilent(benchmark::State& state) {
 }
 BENCHMARK(PlayStepSoundSilent);
 
-void PlayVoiceOpenAlNull(benchmark::State& state) {
+// OpenAL Soft on its null output, or none (the benchmark is skipped) when it opens no device.
+std::unique_ptr<engine::AudioDevice> OpenAlNull(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     engine::Log::SetQuiet(true);
     auto device = engine::Audio::OpenDevice(/*headless*/ false);
-    if (dynamic_cast<engine::SilentAudioDevice*>(device.get())) {
-        state.SkipWithError("OpenAL opened no device");
-        return;
-    }
+    if (!dynamic_cast<engine::SilentAudioDevice*>(device.get())) return device;
+    state.SkipWithError("OpenAL opened no device");
+    return nullptr;
+}
+
+void PlayVoiceOpenAlNull(benchmark::State& state) {
+    auto device = OpenAlNull(state);
+    if (!device) return;
     engine::AudioClip clip = HalfSecond();
     auto voice = device->CreateVoice();
     voice->SetClip(&clip);
@@ -54,13 +60,8 @@ BENCHMARK(PlayVoiceOpenAlNull);
 
 // Twenty-two voices playing at once, as in a busy level, while one more restarts.
 void PlayVoiceOpenAlNullBusy(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    engine::Log::SetQuiet(true);
-    auto device = engine::Audio::OpenDevice(/*headless*/ false);
-    if (dynamic_cast<engine::SilentAudioDevice*>(device.get())) {
-        state.SkipWithError("OpenAL opened no device");
-        return;
-    }
+    auto device = OpenAlNull(state);
+    if (!device) return;
     engine::AudioClip clip = HalfSecond();
     std::vector<std::unique_ptr<engine::AudioVoice>> busy;
     for (int i = 0; i < 22; ++i) {
