@@ -23,27 +23,20 @@ GameAchievements::Table BuildTable() {
 }
 }  // namespace
 
-engine::Ref<GameAchievements> GameAchievements::_instance;
-
-// An instance whose object is being destroyed counts as none.
-bool GameAchievements::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+ServiceInstance<GameAchievements> GameAchievements::_instance;
 
 GameAchievements* GameAchievements::Instance() {
-    if (Registered()) return _instance;
+    if (GameAchievements* instance = _instance.Get()) return instance;
     return engine::GameObject::Create("GameAchievements")->AddComponent<GameAchievements>();
 }
 
 void GameAchievements::Awake() {
-    if (Registered()) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
+    if (!_instance.Claim(this)) return;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
 }
 
 void GameAchievements::OnEnable() {
-    if (!Registered()) _instance = this;
+    _instance.Adopt(this);
     _achievementsDict = BuildTable();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 #include "platform/games/Completion.h"
 #include "services/GameAchievement.h"
 #include "services/GameAchievementId.h"
+#include "services/ServiceInstance.h"
 
 #include <map>
 
@@ -31,9 +31,7 @@ protected:
     void OnEnable() override;
 
 private:
-    static bool Registered();
-
-    static engine::Ref<GameAchievements> _instance;
+    static ServiceInstance<GameAchievements> _instance;
     Table _achievementsDict;
 };
 

@@ -6,27 +6,20 @@
 
 namespace game {
 
-engine::Ref<GameLeaderboards> GameLeaderboards::_instance;
-
-// An instance whose object is being destroyed counts as none.
-bool GameLeaderboards::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+ServiceInstance<GameLeaderboards> GameLeaderboards::_instance;
 
 GameLeaderboards* GameLeaderboards::Instance() {
-    if (Registered()) return _instance;
+    if (GameLeaderboards* instance = _instance.Get()) return instance;
     return engine::GameObject::Create("GameLeaderboards")->AddComponent<GameLeaderboards>();
 }
 
 void GameLeaderboards::Awake() {
-    if (Registered()) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
+    if (!_instance.Claim(this)) return;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
 }
 
 void GameLeaderboards::OnEnable() {
-    if (!Registered()) _instance = this;
+    _instance.Adopt(this);
 }
 
 void GameLeaderboards::SubmitGeneralScore(int score, int /*level*/, bool /*advanced*/, engine::Completion<bool> onComplete) {

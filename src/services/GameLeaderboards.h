@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 #include "platform/games/Completion.h"
 #include "services/GameServiceIds.h"
+#include "services/ServiceInstance.h"
 
 namespace game {
 
@@ -25,9 +25,7 @@ protected:
     void OnEnable() override;
 
 private:
-    static bool Registered();
-
-    static engine::Ref<GameLeaderboards> _instance;
+    static ServiceInstance<GameLeaderboards> _instance;
 };
 
 }  // namespace game

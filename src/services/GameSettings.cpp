@@ -14,7 +14,7 @@ namespace game {
 
 using engine::PlayerPrefs;
 
-engine::Ref<GameSettings> GameSettings::_instance;
+ServiceInstance<GameSettings> GameSettings::_instance;
 engine::Color GameSettings::_lightColor;
 
 namespace {
@@ -37,21 +37,15 @@ std::string PadOrKeyText(const char* withPad, const char* without) {
 }
 }  // namespace
 
-bool GameSettings::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
-
 GameSettings* GameSettings::Instance() {
-    if (Registered()) return _instance.Get();
+    if (GameSettings* instance = _instance.Get()) return instance;
     auto* object = engine::GameObject::Create("GameSettings");
     object->AddComponent<GameSettings>();  // its creation registers it
     return _instance.Get();
 }
 
 void GameSettings::Awake() {
-    if (Registered() && _instance.Get() != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
+    if (!_instance.Claim(this)) return;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     _lightColor = engine::Color(0.909f, 0.894f, 0.855f, 1);
     _playerExperience = PlayerPrefs::GetInt(PlayerExperienceKey, 0);
@@ -62,7 +56,7 @@ void GameSettings::Awake() {
 }
 
 void GameSettings::OnEnable() {
-    if (!Registered()) _instance = this;
+    _instance.Adopt(this);
 }
 
 void GameSettings::SetPlayerLevel(int level) {

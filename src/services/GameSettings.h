@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "services/ServiceInstance.h"
 
 #include <string>
 
@@ -64,9 +65,7 @@ protected:
     void OnEnable() override;
 
 private:
-    static bool Registered();
-
-    static engine::Ref<GameSettings> _instance;
+    static ServiceInstance<GameSettings> _instance;
     static engine::Color _lightColor;
     int _playerExperience = 0;
     int _playerLevel = 1;

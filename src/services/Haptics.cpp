@@ -7,23 +7,16 @@
 
 namespace game {
 
-engine::Ref<Haptics> Haptics::_instance;
-
-// An instance whose object is being destroyed counts as none.
-bool Haptics::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+ServiceInstance<Haptics> Haptics::_instance;
 
 Haptics* Haptics::Instance() {
-    if (Registered()) return _instance.Get();
+    if (Haptics* instance = _instance.Get()) return instance;
     engine::GameObject::Create("Haptics")->AddComponent<Haptics>();  // registers itself
     return _instance.Get();
 }
 
 void Haptics::Awake() {
-    if (Registered() && _instance.Get() != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
+    if (!_instance.Claim(this)) return;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     auto& bridge = engine::AndroidBridge::Current();
     _vibrator = bridge.GetVibrator();
@@ -37,7 +30,7 @@ void Haptics::Awake() {
 }
 
 void Haptics::OnEnable() {
-    if (!Registered()) _instance = this;
+    _instance.Adopt(this);
 }
 
 void Haptics::PlaySoft() { Play(_softVibrationEffect); }

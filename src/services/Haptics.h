@@ -3,7 +3,7 @@
 #include "platform/android/VibrationEffect.h"
 #include "platform/android/Vibrator.h"
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "services/ServiceInstance.h"
 
 #include <memory>
 #include <optional>
@@ -33,10 +33,9 @@ protected:
     void OnEnable() override;
 
 private:
-    static bool Registered();
     void Play(const std::optional<engine::VibrationEffect>& effect);
 
-    static engine::Ref<Haptics> _instance;
+    static ServiceInstance<Haptics> _instance;
     bool _hapticsEnabled = false;
     std::shared_ptr<engine::Vibrator> _vibrator;
     std::optional<engine::VibrationEffect> _softVibrationEffect;

@@ -11,23 +11,16 @@
 
 namespace game {
 
-engine::Ref<SoundManager> SoundManager::_instance;
-
-// An instance whose object is being destroyed counts as none.
-bool SoundManager::Registered() { return _instance && !_instance->gameObject().IsDestroying(); }
+ServiceInstance<SoundManager> SoundManager::_instance;
 
 SoundManager* SoundManager::Instance() {
-    if (Registered()) return _instance;
+    if (SoundManager* instance = _instance.Get()) return instance;
     engine::GameObject* object = engine::Instantiate(engine::Resources::Load<engine::Prefab>(TemplatePath));
     return object ? object->GetComponent<SoundManager>() : nullptr;
 }
 
 void SoundManager::Awake() {
-    if (Registered()) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
+    if (!_instance.Claim(this)) return;
     const auto sources = GetComponents<engine::AudioSource>();
     if (sources.size() < SourceCount)
         engine::Log::Error("SoundManager on \"" + gameObject().Name() + "\" has " + std::to_string(sources.size()) +
@@ -38,7 +31,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnEnable() {
-    if (!Registered()) _instance = this;
+    _instance.Adopt(this);
 }
 
 // The sources in template order.

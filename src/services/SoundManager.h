@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "services/ServiceInstance.h"
 
 #include <array>
 
@@ -54,14 +55,13 @@ protected:
 private:
     using Source = engine::Ref<engine::AudioSource>;
 
-    static bool Registered();
     static void Play(const Source& source);
     static void Stop(const Source& source);
     static void PlayAtPitch(const Source& source, float pitch);
     engine::Routine WaitForMusicDeathEnd();
     std::array<Source*, SourceCount> Slots();
 
-    static engine::Ref<SoundManager> _instance;
+    static ServiceInstance<SoundManager> _instance;
     Source _ambientCityAudioSource;
     Source _ambientForestAudioSource;
     Source _musicDeathAudioSource;
