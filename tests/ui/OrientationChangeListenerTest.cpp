@@ -1,4 +1,5 @@
 #include "platform/app/Screen.h"
+#include "support/PhoneScreen.h"
 #include "support/UiKit.h"
 #include "support/World.h"
 #include "ui/OrientationChangeListener.h"
@@ -16,6 +17,7 @@ namespace {
 using engine::Rect;
 using engine::Screen;
 using engine::ScreenOrientation;
+using engine::test::PhoneScreen;
 using Log = std::vector<std::string>;
 
 struct MessageRecorder final : engine::Component {
@@ -41,20 +43,10 @@ void Listen(OrientationChangeListener& listener, Log& log) {
         [&log](int w, int h) { log.push_back("size " + std::to_string(w) + "x" + std::to_string(h)); });
 }
 
-// A phone of 2340 x 1080 pixels with a 30-pixel cut-out: at the top in portrait, at the left in landscape.
-void Portrait() {
-    Screen::SetSize(1080, 2340);
-    Screen::SetSafeArea(Rect(0, 0, 1080, 2310));
-}
-void Landscape() {
-    Screen::SetSize(2340, 1080);
-    Screen::SetSafeArea(Rect(30, 0, 2310, 1080));
-}
-
 TEST(OrientationChangeListener, TurningThePhoneFitsTheTaggedObjectsThenReportsOrientationThenSize) {
     engine::test::World world;
     engine::test::UiKit ui;
-    Portrait();
+    PhoneScreen::Portrait();
     Log log;
     TaggedPanel(ui, "Menu", log).AddComponent<UIMenuSafeArea>();
     OrientationChangeListener* listener = OrientationChangeListener::Instance();
@@ -62,7 +54,7 @@ TEST(OrientationChangeListener, TurningThePhoneFitsTheTaggedObjectsThenReportsOr
     world.Step(3);
     EXPECT_TRUE(log.empty()) << "nothing changed since it looked, before its first frame";
 
-    Landscape();
+    PhoneScreen::Landscape();
     world.Step();
     EXPECT_EQ(log, (Log{"Menu ApplySafeArea", "orientation landscape", "size 2340x1080"}));
 
@@ -76,7 +68,7 @@ TEST(OrientationChangeListener, TurningThePhoneFitsTheTaggedObjectsThenReportsOr
 TEST(OrientationChangeListener, TheFirstAdjusterOfAnObjectDecidesAndInactiveObjectsAreNotFound) {
     engine::test::World world;
     engine::test::UiKit ui;
-    Portrait();
+    PhoneScreen::Portrait();
     Log log;
     engine::GameObject& both = TaggedPanel(ui, "Both", log);
     both.AddComponent<UIMoveToSafeArea>()->SetEnabled(false);  // tried before the menu adjuster
@@ -87,7 +79,7 @@ TEST(OrientationChangeListener, TheFirstAdjusterOfAnObjectDecidesAndInactiveObje
     TaggedPanel(ui, "Menu", log).AddComponent<UIMenuSafeArea>();
     OrientationChangeListener::Instance();
     world.Step();
-    Landscape();
+    PhoneScreen::Landscape();
     world.Step();
     EXPECT_EQ(log, (Log{"Menu ApplySafeArea"}));
 }

@@ -2,6 +2,7 @@
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/LayoutElement.h"
 #include "platform/gui/RectTransform.h"
+#include "support/PhoneScreen.h"
 #include "support/UiKit.h"
 #include "support/World.h"
 #include "ui/CanvasScalerSwitcher.h"
@@ -18,16 +19,7 @@ using engine::Rect;
 using engine::Screen;
 using engine::ScreenOrientation;
 using engine::Vector2;
-
-// A phone of 2340 x 1080 pixels with a 30-pixel cut-out: at the top in portrait, at the left in landscape.
-void Portrait() {
-    Screen::SetSize(1080, 2340);
-    Screen::SetSafeArea(Rect(0, 0, 1080, 2310));
-}
-void Landscape() {
-    Screen::SetSize(2340, 1080);
-    Screen::SetSafeArea(Rect(30, 0, 2310, 1080));
-}
+using engine::test::PhoneScreen;
 
 struct MenuPanel {
     engine::GameObject* panel;
@@ -53,7 +45,7 @@ MenuPanel MakeMenu(engine::test::UiKit& ui) {
 TEST(UIMenuSafeArea, InsetsBothSidesOfTheTurnedAxisByAtLeastTheScenesInset) {
     engine::test::World world;
     engine::test::UiKit ui;
-    Portrait();
+    PhoneScreen::Portrait();
     MenuPanel menu = MakeMenu(ui);
     OrientationChangeListener::Instance();
     world.Step();
@@ -63,7 +55,7 @@ TEST(UIMenuSafeArea, InsetsBothSidesOfTheTurnedAxisByAtLeastTheScenesInset) {
     EXPECT_FALSE(menu.hidden->ActiveSelf());
     EXPECT_EQ(menu.rightPanel->FlexibleWidth(), 5);
 
-    Landscape();
+    PhoneScreen::Landscape();
     world.Step();
     EXPECT_EQ(menu.rect->OffsetMin(), Vector2(30, 10));
     EXPECT_EQ(menu.rect->OffsetMax(), Vector2(-30, -10));
@@ -84,7 +76,7 @@ TEST(UIMenuSafeArea, WorksInCanvasUnitsOfAConstantPhysicalSize) {
     engine::test::UiKit ui;
     ui.CanvasObject().AddComponent<engine::CanvasScaler>();
     ui.CanvasObject().AddComponent<CanvasScalerSwitcher>();  // points: 400 dpi / 72 = 5.56 pixels a unit
-    Landscape();
+    PhoneScreen::Landscape();
     Screen::SetDpi(400);
     engine::GameObject& panel = ui.Element("Panel", nullptr, {}, {}, {0, 0}, {1, 1}, false);
     panel.AddComponent<UIMenuSafeArea>();
@@ -148,7 +140,7 @@ TEST(UIMoveToSafeArea, MovesAnElementClearOfTheEdgesItIsBoundTo) {
 TEST(UIMoveToSafeArea, OutsideItsOrientationsThePaddingOfTheLastMatchingEntryPlacesIt) {
     engine::test::World world;
     engine::test::UiKit ui;
-    Landscape();
+    PhoneScreen::Landscape();
     engine::GameObject& element = ui.Element("Timer", nullptr, {40, -20}, {50, 50}, {0, 1}, {0, 1});
     element.SetTag("SafeArea");
     element.SetActive(false);
@@ -163,11 +155,11 @@ TEST(UIMoveToSafeArea, OutsideItsOrientationsThePaddingOfTheLastMatchingEntryPla
     EXPECT_EQ(engine::RectTransform::Require(element).AnchoredPosition(), Vector2(40, 120));
 
     // Turned to portrait (top inset 30): moved below the cut-out, and at least 50 below the top.
-    Portrait();
+    PhoneScreen::Portrait();
     world.Step();
     EXPECT_EQ(engine::RectTransform::Require(element).AnchoredPosition(), Vector2(40, -50));
     move->OrientationPaddingMins.clear();
-    Landscape();
+    PhoneScreen::Landscape();
     world.Step();
     EXPECT_EQ(engine::RectTransform::Require(element).AnchoredPosition(), Vector2(40, -20)) << "back where the scene had it";
 }
