@@ -18,14 +18,6 @@ std::unique_ptr<Sprite> ResourceLoader<Sprite>::Load(const std::string& path) {
     return std::make_unique<Sprite>(texture, Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())));
 }
 
-void FieldCodec<Sprite*>::Read(const nlohmann::json& j, Sprite*& v, Fields& f) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
-    if (!j.is_string()) f.Fail("expected a sprite's resource path");
-    v = Resources::Load<Sprite>(j.get<std::string>());
-    if (!v) f.Fail("no image at resources/" + j.get<std::string>() + ".png");
-}
+void FieldCodec<Sprite*>::Read(const nlohmann::json& j, Sprite*& v, Fields& f) { ReadImageField(j, v, f, "sprite"); }
 
 }  // namespace engine

@@ -117,14 +117,6 @@ std::unique_ptr<Texture> ResourceLoader<Texture>::Load(const std::string& path) 
     return texture;
 }
 
-void FieldCodec<Texture*>::Read(const nlohmann::json& j, Texture*& v, Fields& f) {
-    if (j.is_null()) {
-        v = nullptr;
-        return;
-    }
-    if (!j.is_string()) f.Fail("expected a texture's resource path");
-    v = Resources::Load<Texture>(j.get<std::string>());
-    if (!v) f.Fail("no image at resources/" + j.get<std::string>() + ".png");
-}
+void FieldCodec<Texture*>::Read(const nlohmann::json& j, Texture*& v, Fields& f) { ReadImageField(j, v, f, "texture"); }
 
 }  // namespace engine

@@ -116,4 +116,17 @@ struct FieldCodec<Texture*> {
     static void Read(const nlohmann::json& j, Texture*& v, Fields& f);
 };
 
+// Reads a scene-file field naming an image resource (a Texture, or a Sprite of one): null
+// leaves it empty; `kind` ("texture") names what was expected in the error.
+template <class Image>
+void ReadImageField(const nlohmann::json& j, Image*& v, Fields& f, const char* kind) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    if (!j.is_string()) f.Fail(std::string("expected a ") + kind + "'s resource path");
+    v = Resources::Load<Image>(j.get<std::string>());
+    if (!v) f.Fail("no image at resources/" + j.get<std::string>() + ".png");
+}
+
 }  // namespace engine
