@@ -55,70 +55,70 @@ TEST(ButtonPressEffect, ShrinksWhilePressedAndGrowsBackFromWhereItStands) {
     EXPECT_EQ(effect->PressedScale, 0.95f);
 }
 
+// A long-press button counting what it reports.
+struct LongPressFixture : PressFixture {
+    ButtonLongPress* press = button.AddComponent<ButtonLongPress>();
+    int shortPresses = 0;
+    int longPresses = 0;
+    LongPressFixture() {
+        press->OnPressAction.AddListener([this] { ++shortPresses; });
+        press->OnLongPressAction.AddListener([this] { ++longPresses; });
+    }
+};
+
 TEST(ButtonLongPress, AHoldFiresOnceAtItsMarkAndAShortPressOnRelease) {
-    PressFixture f;
-    auto* press = f.button.AddComponent<ButtonLongPress>();
-    int shortPresses = 0, longPresses = 0;
-    press->OnPressAction.AddListener([&] { ++shortPresses; });
-    press->OnLongPressAction.AddListener([&] { ++longPresses; });
+    LongPressFixture f;
 
     // Held 2 s: the long press fires in the first frame at or after 0.9 s, and the release adds nothing.
     f.world.Step();
     f.Down();
     const float pressedAt = engine::Time::TimeSinceStart();
-    while (longPresses == 0 && engine::Time::TimeSinceStart() - pressedAt < 2) f.world.Step();
+    while (f.longPresses == 0 && engine::Time::TimeSinceStart() - pressedAt < 2) f.world.Step();
     EXPECT_NEAR(engine::Time::TimeSinceStart() - pressedAt, 0.9f, 1.0f / 60 + 1e-4f);
     EXPECT_GE(engine::Time::TimeSinceStart() - pressedAt, 0.9f - 1e-4f);
     f.world.StepSeconds(1.1f);
     f.Up();
-    EXPECT_EQ(longPresses, 1);
-    EXPECT_EQ(shortPresses, 0);
+    EXPECT_EQ(f.longPresses, 1);
+    EXPECT_EQ(f.shortPresses, 0);
 
     // Released after 0.5 s.
     f.Down();
     f.world.StepSeconds(0.5f);
     f.Up();
     f.world.StepSeconds(1);
-    EXPECT_EQ(shortPresses, 1);
-    EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(f.shortPresses, 1);
+    EXPECT_EQ(f.longPresses, 1);
 }
 
 TEST(ButtonLongPress, StoppedTimeNeverFiresTheLongPressAndTheReleaseIsAShortOne) {
-    PressFixture f;
-    auto* press = f.button.AddComponent<ButtonLongPress>();
-    int shortPresses = 0, longPresses = 0;
-    press->OnPressAction.AddListener([&] { ++shortPresses; });
-    press->OnLongPressAction.AddListener([&] { ++longPresses; });
+    LongPressFixture f;
     engine::Time::SetTimeScale(0);
     f.world.Step();
     f.Down();
     f.world.StepSeconds(3);
     f.Up();
-    EXPECT_EQ(longPresses, 0);
-    EXPECT_EQ(shortPresses, 1);
+    EXPECT_EQ(f.longPresses, 0);
+    EXPECT_EQ(f.shortPresses, 1);
 
     // Slow motion stretches it in real time.
     engine::Time::SetTimeScale(0.5f);
     f.Down();
     f.world.StepSeconds(1.5f);
-    EXPECT_EQ(longPresses, 0);
+    EXPECT_EQ(f.longPresses, 0);
     f.world.StepSeconds(0.4f);
-    EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(f.longPresses, 1);
     f.Up();
-    EXPECT_EQ(shortPresses, 1);
+    EXPECT_EQ(f.shortPresses, 1);
 }
 
 TEST(ButtonLongPress, APressAtTheClocksStartStillCounts) {
-    PressFixture f;
-    auto* press = f.button.AddComponent<ButtonLongPress>();
-    int shortPresses = 0;
-    press->OnPressAction.AddListener([&] { ++shortPresses; });
+    LongPressFixture f;
     ASSERT_EQ(engine::Time::TimeSinceStart(), 0);  // before the first frame
     engine::PointerEventData pointer;
-    press->OnPointerDown(pointer);
+    f.press->OnPointerDown(pointer);
     f.world.StepSeconds(0.3f);
-    press->OnPointerUp(pointer);
-    EXPECT_EQ(shortPresses, 1);
+    f.press->OnPointerUp(pointer);
+    EXPECT_EQ(f.shortPresses, 1);
 }
 
 }  // namespace
