@@ -6,6 +6,7 @@
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RigCamera.h"
+#include "support/LogCapture.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,6 @@ using game::GameObjective;
 using game::test::LevelTestKit;
 
 namespace {
-
-// Collects the errors logged while it lives.
-struct LoggedErrors {
-    LoggedErrors() {
-        _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~LoggedErrors() { engine::Log::SetSink(_previous); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink _previous;
-};
 
 // Start area at x 0, chain areas a at 10, b at 20 and c at 11.5 (overlapping a between
 // 10.5 and 11), finish at 40; three chain guides, a beginner node, chain velocities.
@@ -259,7 +246,7 @@ TEST_F(ObjectiveTest, ResetClearsTheStateAndOnlyTheHiddenMarkerFormShowsTheMarke
 
 TEST(Objective, ResetFreesEveryChainAreaEvenOneWithoutItsGuide) {
     engine::test::World world;
-    LoggedErrors errors;
+    engine::test::LogCapture errors(engine::LogLevel::Error);
     GameObject* root = GameObject::Create("Objective");
     LevelTestKit::Child(root, "Marker");
     LevelTestKit::AddArea(LevelTestKit::Child(root, "ObjectiveStart"));
@@ -284,7 +271,7 @@ TEST(Objective, ResetFreesEveryChainAreaEvenOneWithoutItsGuide) {
 
 TEST(Objective, BrokenLayoutIsLoggedAndItsTestsFindNothing) {
     engine::test::World world;
-    LoggedErrors errors;
+    engine::test::LogCapture errors(engine::LogLevel::Error);
     GameObject* root = GameObject::Create("Bare");
     for (int i = 0; i < 4; ++i) LevelTestKit::Child(root, "ChainArea");
     auto* objective = root->AddComponent<GameObjective>();

@@ -6,11 +6,11 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
-#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RigCamera.h"
+#include "support/LogCapture.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +24,6 @@ using game::test::LevelTestKit;
 
 namespace {
 
-// Counts warnings and errors logged while it lives.
-struct LoggedProblems {
-    LoggedProblems() {
-        _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            if (level != engine::LogLevel::Info) lines.emplace_back(text);
-        });
-    }
-    ~LoggedProblems() { engine::Log::SetSink(_previous); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::Sink _previous;
-};
-
 GameObject* Spawn(const std::string& path, engine::Vector2 at = {}) {
     const engine::Prefab* prefab = engine::Resources::Load<engine::Prefab>(path);
     return prefab ? engine::Instantiate(prefab, engine::Vector3{at.x, at.y, 0}, 0) : nullptr;
@@ -45,7 +31,7 @@ GameObject* Spawn(const std::string& path, engine::Vector2 at = {}) {
 
 TEST(LevelPrefabs, EveryOneLoadsCleanly) {
     engine::test::World world;
-    LoggedProblems problems;
+    engine::test::LogCapture problems;
     for (const char* path : {"Level/Objective", "Level/ObjectiveChained", "Level/Elevator", "Level/SideElevator",
                              "Level/BallLauncher", "Level/Crate"})
         EXPECT_NE(Spawn(path), nullptr) << path;

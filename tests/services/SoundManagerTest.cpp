@@ -1,5 +1,3 @@
-#include "services/SoundManager.h"
-
 #include "platform/app/Random.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -7,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "services/SoundManager.h"
+#include "support/LogCapture.h"
 #include "support/TempAssets.h"
 #include "support/World.h"
 
@@ -237,15 +237,11 @@ TEST(SoundManager, ATemplateShortOfSourcesIsReportedAndItsMissingSoundsStaySilen
     engine::test::TempAssets assets;
     assets.Write("resources/SoundManager.json", R"({"name": "SoundManager", "components": [
         {"type": "SoundManager"}, {"type": "AudioSource"}, {"type": "AudioSource"}]})");
-    std::vector<std::string> errors;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    engine::test::LogCapture errors(engine::LogLevel::Error);
     SoundManager* sounds = SoundManager::Instance();
-    engine::Log::SetSink(std::move(previous));
     ASSERT_NE(sounds, nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("2 audio sources of 22"), std::string::npos) << errors[0];
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("2 audio sources of 22"), std::string::npos) << errors.lines[0];
     sounds->PlayBoomSound();
     sounds->PlayStepSound();
     sounds->SetVolume(0.5f);

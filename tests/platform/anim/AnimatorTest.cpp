@@ -1,7 +1,7 @@
 #include "platform/anim/AnimTestRig.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "support/LogCapture.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +9,9 @@
 #include <cmath>
 
 using engine::test::AnimTestRig;
+using engine::test::LogCapture;
 
 namespace {
-// Collects warnings and errors while alive.
-struct LogCapture {
-    LogCapture() {
-        previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(previous); }
-    int Count(std::string_view part) const {
-        int n = 0;
-        for (auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-    engine::Log::Sink previous;
-};
-
 float Fraction(float t) { return t - std::floor(t); }
 }  // namespace
 

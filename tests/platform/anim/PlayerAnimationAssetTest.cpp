@@ -1,8 +1,8 @@
 #include "platform/anim/AnimTestRig.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "support/LogCapture.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -85,14 +85,10 @@ TEST(PlayerAnimation, ClipsPoseOnlyTheBodyPartsAndRaiseOnlyTheAthletesEvents) {
     EXPECT_EQ(raised, handled);
 
     engine::test::World world;
-    std::vector<std::string> warnings;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level != engine::LogLevel::Info) warnings.emplace_back(line);
-    });
+    engine::test::LogCapture warnings;
     Athlete a;
     world.Step();
-    engine::Log::SetSink(previous);
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
 }
 
 TEST(PlayerAnimation, WalkingAndRunningStepOnEveryFootfall) {

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioClip.h"
-
+#include "platform/audio/ToneFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/audio/ToneFile.h"
+#include "support/LogCapture.h"
 #include "support/TempAssets.h"
 #include "support/World.h"
 
@@ -53,16 +53,12 @@ TEST(AudioClip, LoadsByPathPreferringOggAndLogsWhatIsMissing) {
     engine::test::WriteToneFile(assets.Root() / "sounds/Both.ogg", 1, 22050, 2205, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     engine::test::WriteToneFile(assets.Root() / "sounds/Both.wav", 1, 22050, 100);
     engine::test::WriteToneFile(assets.Root() / "sounds/Only.wav", 1, 22050, 100);
-    std::vector<std::string> errors;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    engine::test::LogCapture errors(engine::LogLevel::Error);
 
     const AudioClip* both = engine::Resources::Load<AudioClip>("sounds/Both");
     const AudioClip* wav = engine::Resources::Load<AudioClip>("sounds/Both.wav");
     const AudioClip* only = engine::Resources::Load<AudioClip>("sounds/Only");
     const AudioClip* missing = engine::Resources::Load<AudioClip>("sounds/Missing");
-    engine::Log::SetSink(std::move(previous));
 
     ASSERT_NE(both, nullptr);
     EXPECT_EQ(both->Frames(), 2205);
@@ -70,8 +66,8 @@ TEST(AudioClip, LoadsByPathPreferringOggAndLogsWhatIsMissing) {
     EXPECT_EQ(wav->Frames(), 100);
     ASSERT_NE(only, nullptr);
     EXPECT_EQ(missing, nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("sounds/Missing.ogg"), std::string::npos) << errors[0];
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("sounds/Missing.ogg"), std::string::npos) << errors.lines[0];
 }
 
 TEST(AudioClip, AFieldNamingAMissingSoundFailsThePrefabWithItsPath) {
