@@ -60,8 +60,7 @@ float Rigidbody2D::Rotation() const {
 
 void Rigidbody2D::SetPosition(Vector2 position) {
     if (!_body) {
-        const WorldPose pose = WorldPose::Of(transform());
-        WritePose(transform(), position, pose.angle, pose.angle, pose.parentParity);
+        WritePose(transform(), position, WorldPose::Of(transform()).angle);
         return;
     }
     SyncFromTransform();
@@ -72,8 +71,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!_body) {
-        const WorldPose pose = WorldPose::Of(transform());
-        WritePose(transform(), pose.position, degrees, pose.angle, pose.parentParity);
+        WritePose(transform(), WorldPose::Of(transform()).position, degrees);
         return;
     }
     SyncFromTransform();
@@ -210,8 +208,6 @@ void Rigidbody2D::CreateBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = _world->World().CreateBody(&def);
     _stamp = ChainStamp(transform());
-    _syncedAngle = pose.angle;
-    _parentParity = pose.parentParity;
     _mirrored = pose.mirrored;
 }
 
@@ -251,8 +247,6 @@ bool Rigidbody2D::SyncFromTransform() const {
     const WorldPose pose = WorldPose::Of(transform());
     _body->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
     _body->SetAwake(true);  // a moved body must not sleep through its new contacts
-    _syncedAngle = pose.angle;
-    _parentParity = pose.parentParity;
     const bool mirrorChanged = pose.mirrored != _mirrored;
     _mirrored = pose.mirrored;
     for (Collider2D* c : _colliders) c->RefreshPlacement();
@@ -289,9 +283,7 @@ void Rigidbody2D::AfterStep() {
 }
 
 void Rigidbody2D::WriteTransform() {
-    const float angle = _body->GetAngle() * Mathf::Rad2Deg;
-    WritePose(transform(), FromB2(_body->GetPosition()), angle, _syncedAngle, _parentParity);
-    _syncedAngle = angle;
+    WritePose(transform(), FromB2(_body->GetPosition()), _body->GetAngle() * Mathf::Rad2Deg);
     _stamp = ChainStamp(transform());
 }
 

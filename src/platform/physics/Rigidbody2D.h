@@ -118,8 +118,6 @@ private:
     bool _leaving = false;
     // The transform state the body was last synced with.
     mutable uint64_t _stamp = 0;
-    mutable float _syncedAngle = 0;
-    mutable float _parentParity = 1;
     mutable bool _mirrored = false;
 
     bool _movePending = false;

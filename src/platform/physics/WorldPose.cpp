@@ -43,7 +43,10 @@ uint64_t ChainStamp(const Transform& from, const Transform* stopAt) {
     return h;
 }
 
-void WritePose(Transform& transform, Vector2 position, float angle, float syncedAngle, float parentParity) {
+void WritePose(Transform& transform, Vector2 position, float angle) {
+    // Measured against where the chain puts the object now: a parent written just before
+    // has already turned it.
+    const WorldPose current = WorldPose::Of(transform);
     Vector3 local = transform.LocalPosition();
     if (const Transform* parent = transform.Parent()) {
         const Vector3 p = parent->InverseTransformPoint({position.x, position.y, 0});
@@ -54,7 +57,7 @@ void WritePose(Transform& transform, Vector2 position, float angle, float synced
         local.y = position.y;
     }
     transform.SetLocalPosition(local);
-    if (angle != syncedAngle) transform.SetLocalRotation(transform.LocalRotation() + parentParity * (angle - syncedAngle));
+    if (angle != current.angle) transform.SetLocalRotation(transform.LocalRotation() + current.parentParity * (angle - current.angle));
 }
 
 }  // namespace engine

@@ -29,8 +29,8 @@ struct WorldPose {
 // to another parent, or the chain's parents change.
 uint64_t ChainStamp(const Transform& from, const Transform* stopAt = nullptr);
 
-// Writes a body pose into a transform: world position (z kept) and the rotation change
-// since `syncedAngle`.
-void WritePose(Transform& transform, Vector2 position, float angle, float syncedAngle, float parentParity);
+// Writes a body pose into a transform: world position (z kept), and the local rotation
+// turned by what the world angle lacks (so whole turns accumulate).
+void WritePose(Transform& transform, Vector2 position, float angle);
 
 }  // namespace engine
