@@ -208,7 +208,12 @@ constexpr std::string_view ActionText = R"json(
 }
 )json";
 
-void Throw() { throw std::logic_error("InputActions used after Dispose"); }
+// The object, or std::logic_error when Dispose cleared it.
+template <class T>
+T& Live(T* object) {
+    if (!object) throw std::logic_error("InputActions used after Dispose");
+    return *object;
+}
 
 }  // namespace
 
@@ -222,10 +227,7 @@ InputActions::InputActions() : _asset(engine::InputActionAsset::FromJson(ActionT
 
 std::string_view InputActions::Text() { return ActionText; }
 
-engine::InputActionAsset& InputActions::asset() const {
-    if (!_asset) Throw();
-    return *_asset;
-}
+engine::InputActionAsset& InputActions::asset() const { return Live(_asset.get()); }
 
 void InputActions::Enable() { asset().Enable(); }
 void InputActions::Disable() { asset().Disable(); }
@@ -238,25 +240,16 @@ void InputActions::Dispose() {
     _asset.reset();
 }
 
-engine::InputActionMap& InputActions::Map(engine::InputActionMap* map) const {
-    if (!map) Throw();
-    return *map;
-}
-
 engine::InputAction& InputActions::PlayerActions::Get(PlayerAction action) const {
-    engine::InputAction* a = _wrapper->_playerActions[static_cast<size_t>(action)];
-    if (!a) Throw();
-    return *a;
+    return Live(_wrapper->_playerActions[static_cast<size_t>(action)]);
 }
-void InputActions::PlayerActions::Enable() const { _wrapper->Map(_wrapper->_player).Enable(); }
-void InputActions::PlayerActions::Disable() const { _wrapper->Map(_wrapper->_player).Disable(); }
+void InputActions::PlayerActions::Enable() const { Live(_wrapper->_player).Enable(); }
+void InputActions::PlayerActions::Disable() const { Live(_wrapper->_player).Disable(); }
 
 engine::InputAction& InputActions::UIActions::Get(UIAction action) const {
-    engine::InputAction* a = _wrapper->_uiActions[static_cast<size_t>(action)];
-    if (!a) Throw();
-    return *a;
+    return Live(_wrapper->_uiActions[static_cast<size_t>(action)]);
 }
-void InputActions::UIActions::Enable() const { _wrapper->Map(_wrapper->_ui).Enable(); }
-void InputActions::UIActions::Disable() const { _wrapper->Map(_wrapper->_ui).Disable(); }
+void InputActions::UIActions::Enable() const { Live(_wrapper->_ui).Enable(); }
+void InputActions::UIActions::Disable() const { Live(_wrapper->_ui).Disable(); }
 
 }  // namespace game

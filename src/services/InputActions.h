@@ -109,8 +109,6 @@ public:
     void Dispose();
 
 private:
-    engine::InputActionMap& Map(engine::InputActionMap* map) const;
-
     std::unique_ptr<engine::InputActionAsset> _asset;
     engine::InputActionMap* _player = nullptr;
     std::array<engine::InputAction*, static_cast<size_t>(PlayerAction::Count)> _playerActions{};
