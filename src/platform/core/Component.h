@@ -32,6 +32,10 @@ public:
 
     // Fields a scene file may set; see Fields.h.
     virtual void Describe(Fields&) {}
+    // Engine components (bodies, colliders, joints) are created and enabled before the game
+    // components of the same file or activation, so game code's creation already sees the
+    // world it was placed in.
+    virtual bool IsEngineComponent() const { return false; }
     // Named message (SendMessage, animation events, buttons named in scene files):
     // returns true when this component handles it.
     virtual bool OnMessage(std::string_view) { return false; }

@@ -173,9 +173,22 @@ void Engine::ReleaseCreation() {
     std::vector<Component*> held = std::move(_held);
     _held.clear();
     for (Component* c : held) c->_held = false;
-    for (Component* c : held)
+    CreateAndEnable(held);
+}
+
+void Engine::CreateAndEnable(const std::vector<Component*>& components) {
+    auto awake = [this](Component* c) {
         if (c->_gameObject->_activeInHierarchy && !c->_destroying) CallAwake(*c);
-    for (Component* c : held) CallEnable(*c);
+    };
+    for (Component* c : components)
+        if (c->IsEngineComponent()) {
+            awake(c);
+            CallEnable(*c);
+        }
+    for (Component* c : components)
+        if (!c->IsEngineComponent()) awake(c);
+    for (Component* c : components)
+        if (!c->IsEngineComponent()) CallEnable(*c);
 }
 
 void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
@@ -198,11 +211,10 @@ void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
 
 void Engine::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {
     if (nowActive) {
+        std::vector<Component*> components;
         for (GameObject* o : changed)
-            for (size_t i = 0; i < o->_components.size(); ++i)
-                if (o->_activeInHierarchy && !o->_destroying) CallAwake(*o->_components[i]);
-        for (GameObject* o : changed)
-            for (size_t i = 0; i < o->_components.size(); ++i) CallEnable(*o->_components[i]);
+            for (auto& c : o->_components) components.push_back(c.get());
+        CreateAndEnable(components);
         return;
     }
     for (GameObject* o : changed) {

@@ -74,6 +74,8 @@ public:
 
 private:
     void RunStarts();
+    // Awake then OnEnable for components whose object is active: engine components first.
+    void CreateAndEnable(const std::vector<Component*>& components);
     void CallAwake(Component& c);
     void CallEnable(Component& c);
     void CallDisable(Component& c);

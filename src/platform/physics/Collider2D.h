@@ -33,6 +33,7 @@ class Rigidbody2D;
 // "friction" (0.4), "bounciness" (0), "enabled" (true).
 class Collider2D : public Component {
 public:
+    bool IsEngineComponent() const override { return true; }
     Vector2 Offset() const { return _offset; }
     void SetOffset(Vector2 offset);
     bool IsTrigger() const { return _isTrigger; }

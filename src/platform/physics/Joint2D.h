@@ -34,6 +34,7 @@ struct JointMotor2D {
 // "autoConfigureConnectedAnchor" (true), "enableCollision" (false), "enabled" (true).
 class Joint2D : public Component {
 public:
+    bool IsEngineComponent() const override { return true; }
     Rigidbody2D* AttachedRigidbody() const;
     Rigidbody2D* ConnectedBody() const { return _connectedBody.Get(); }
     void SetConnectedBody(Rigidbody2D* body);

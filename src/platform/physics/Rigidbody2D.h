@@ -35,6 +35,7 @@ enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 
 // "freezeRotation" (false), "sleepMode" ("NeverSleep", "StartAwake" or "StartAsleep").
 class Rigidbody2D final : public Component {
 public:
+    bool IsEngineComponent() const override { return true; }
     RigidbodyType2D BodyType() const { return _bodyType; }
     void SetBodyType(RigidbodyType2D type);
     bool Simulated() const { return _simulated; }

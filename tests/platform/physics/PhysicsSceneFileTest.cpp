@@ -1,5 +1,7 @@
 #include "PhysicsTestKit.h"
+#include "support/TempAssets.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
@@ -101,6 +103,30 @@ TEST(PhysicsSceneFile, BadPhysicsFieldsFailTheLoadWithTheirPath) {
         }
     }
     fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Casts down from its place when it is created.
+class GroundProbe : public Component {
+public:
+    static inline bool hit = false;
+    void Awake() override { hit = static_cast<bool>(Physics2D::Raycast(transform().Position(), {0, -1}, 5)); }
+};
+ENGINE_REGISTER_COMPONENT(GroundProbe);
+
+TEST(PhysicsSceneFile, GameCodeCreatedBeforeTheGroundInTheFileAlreadySeesIt) {
+    TempAssets assets;
+    assets.Write("scenes/probe.json", R"({"objects": [
+      {"name": "Probe", "position": [0, 2], "components": [{"type": "GroundProbe"}]},
+      {"name": "Ground", "components": [{"type": "BoxCollider2D", "size": [10, 1]}]}]})");
+    GroundProbe::hit = false;
+    World world("probe");
+    EXPECT_TRUE(GroundProbe::hit);
 }
 
 }  // namespace
