@@ -78,6 +78,7 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::RunFrame(float realDelta) {
+    _inFrame = true;
     Time::BeginFrame(realDelta);
     for (auto& s : _subsystems) s->BeginFrame();
     RunStarts();
@@ -93,6 +94,7 @@ void Engine::RunFrame(float realDelta) {
     for (auto& s : _subsystems) s->AfterUpdate();
     ForEachLive([](Component& c) { c.LateUpdate(); });
     for (auto& s : _subsystems) s->Draw();
+    _inFrame = false;
     FlushDestroys();
     SceneManager::SwapPending();
     for (auto& s : _subsystems) s->EndFrame();

@@ -37,6 +37,8 @@ public:
     // One frame: platform events and input, fixed steps, Update, routines, animators,
     // LateUpdate, drawing, deferred destroys and the scene swap.
     void RunFrame(float realDelta);
+    // True while RunFrame runs: objects must not be deleted under the frame's loops.
+    bool InFrame() const { return _inFrame; }
 
     template <class T>
     T* Get() const {
@@ -96,6 +98,7 @@ private:
     RoutineRunner _routines;
     std::vector<std::unique_ptr<Subsystem>> _subsystems;
     bool _shuttingDown = false;
+    bool _inFrame = false;
 };
 
 }  // namespace engine

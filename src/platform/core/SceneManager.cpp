@@ -78,8 +78,11 @@ bool SceneManager::LoadSceneAsync(const std::string& name) {
 }
 
 void SceneManager::LoadScene(const std::string& name) {
+    SceneFile file = Read(name);
     S().pending.reset();
-    Swap(Read(name));
+    // Inside a frame the swap waits for the frame's end, as an asynchronous load does.
+    if (Engine::Current().InFrame()) S().pending = std::move(file);
+    else Swap(file);
 }
 
 void SceneManager::SwapPending() {

@@ -17,7 +17,8 @@ public:
     // False (after a logged error naming the file) when the file cannot be read; a file
     // whose objects cannot be built is logged at the swap and the current scene stays.
     static bool LoadSceneAsync(const std::string& name);
-    // Loads at once, outside the frame (the first scene, tests). Throws SceneError.
+    // Loads at once when called outside a frame (the first scene, tests); inside one, at
+    // the frame's end. Throws SceneError when the file cannot be read.
     static void LoadScene(const std::string& name);
 
     static const std::string& ActiveSceneName();

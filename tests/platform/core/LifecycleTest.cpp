@@ -134,3 +134,21 @@ TEST(Lifecycle, FindAndMessagesSeeOnlyWhatTheyShould) {
     EXPECT_EQ(GameObject::FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(GameObject::FindObjectsOfType<Probe>(true).size(), 2u);
 }
+
+namespace {
+class Loader : public engine::Component {
+public:
+    void Update() override { engine::SceneManager::LoadScene("next"); }
+};
+}  // namespace
+
+TEST(Lifecycle, ALoadAskedForDuringAFrameSwapsAtItsEnd) {
+    engine::test::TempAssets assets;
+    assets.Write("scenes/next.json", R"({"objects": [{"name": "Next"}]})");
+    engine::test::World world;
+    GameObject::Create("Loader")->AddComponent<Loader>();
+    for (int i = 0; i < 40; ++i) GameObject::Create("Filler")->AddComponent<Probe>();
+    world.Step(2);
+    EXPECT_NE(GameObject::Find("Next"), nullptr);
+    EXPECT_EQ(GameObject::Find("Loader"), nullptr);
+}
