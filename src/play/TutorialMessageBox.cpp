@@ -74,7 +74,8 @@ void TutorialMessageBox::FitBetweenSideMargins(float canvasWidth) {
         left += container->OffsetMin().x;
         right -= container->OffsetMax().x;
     }
-    _rectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, std::min(_initWidth, canvasWidth - left - right));
+    const float width = std::min(_initWidth, canvasWidth - left - right);
+    _rectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
     _rectTransform->SetAnchoredPosition({(left - right) * 0.5f, 0});
 }
 

@@ -26,8 +26,17 @@ namespace {
 using engine::PlayerPrefs;
 using engine::Vector2;
 
-constexpr const char* ValueLabels[] = {"ActionValue", "MoveValue",  "Backflip1Value",    "Backflip2Value", "SprintValue",
-                                       "BackpackValue", "ResetValue", "LunarGravityValue", "SlomoValue",     "CameraValue"};
+// The controls tab's labels and the entries they show without a gamepad.
+struct ControlLabel {
+    const char* name;
+    const char* onScreenKey;
+};
+constexpr ControlLabel ControlLabels[] = {
+    {"ActionValue", "action_button"},  {"MoveValue", "left_thumbstick"},  {"Backflip1Value", "left_bumper"},
+    {"Backflip2Value", "right_bumper"}, {"SprintValue", "left_thumbstick"}, {"BackpackValue", "d-pad_down"},
+    {"ResetValue", "d-pad_up"},         {"LunarGravityValue", "left_trigger"}, {"SlomoValue", "right_trigger"},
+    {"CameraValue", "eye_button"},
+};
 
 std::string Entry(const char* key) { return engine::Localization::Get("Strings", key); }
 
@@ -43,7 +52,8 @@ struct MenuFixture {
 
     MenuFixture() {
         panel.AddComponent<engine::CanvasGroup>();
-        for (const char* name : ValueLabels) ui.Element(name, &panel, {}, {200, 30}, {0.5f, 0.5f}, {0.5f, 0.5f}, false).AddComponent<engine::Text>();
+        for (const ControlLabel& label : ControlLabels)
+            ui.Element(label.name, &panel, {}, {200, 30}, {0.5f, 0.5f}, {0.5f, 0.5f}, false).AddComponent<engine::Text>();
         engine::GameObject& slider = ui.Element("SoundSlider", &panel, {}, {400, 40}, {0.5f, 0.5f}, {0.5f, 0.5f}, false);
         engine::GameObject& track = ui.Element("Track", &slider, {}, {}, {0, 0}, {1, 1});
         auto& trackRect = engine::RectTransform::Require(track);
@@ -77,18 +87,14 @@ TEST(GameMenu, TakesItsPanelsGroupAndHidesTheCollisionsCheckboxAtCreation) {
 TEST(GameMenu, ControlsTabNamesTheOnScreenControlsOrTheConnectedPadsButtons) {
     MenuFixture f;
     f.menu->PrepareControls();
-    EXPECT_EQ(f.Label("ActionValue"), Entry("action_button"));
-    EXPECT_EQ(f.Label("SprintValue"), Entry("left_thumbstick"));
-    EXPECT_EQ(f.Label("CameraValue"), Entry("eye_button"));
-    EXPECT_EQ(f.Label("MoveValue"), Entry("left_thumbstick"));
-    EXPECT_EQ(f.Label("Backflip1Value"), Entry("left_bumper"));
-    EXPECT_EQ(f.Label("SlomoValue"), Entry("right_trigger"));
+    for (const ControlLabel& label : ControlLabels) EXPECT_EQ(f.Label(label.name), Entry(label.onScreenKey)) << label.name;
 
     // Looked up afresh each time the tab opens: a pad connected since then names its own buttons.
     engine::test::VirtualInput::AddGamepad("Pad", engine::Gamepad::FaceButtonNames::PlayStation());
     f.world.Step();
     f.menu->PrepareControls();
     EXPECT_EQ(f.Label("ActionValue"), Entry("cross"));
+    EXPECT_EQ(f.Label("SprintValue"), Entry("square"));
     EXPECT_EQ(f.Label("CameraValue"), Entry("triangle"));
     EXPECT_EQ(f.Label("MoveValue"), Entry("left_thumbstick"));
 }
