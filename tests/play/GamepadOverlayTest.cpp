@@ -374,5 +374,42 @@ TEST_F(GamepadOverlayTest, FitsItsSidesToTheSafeAreaByOrientation) {
     }
 }
 
+TEST(LongpressTimer, FiresAfterItsIntervalOnceOrUntilInvalidated) {
+    engine::test::World world;
+    auto* timer = engine::GameObject::Create("Timer")->AddComponent<LongpressTimer>();
+    int first = 0, second = 0;
+    timer->StartTimer(1, false, [&] { ++first; });
+    world.StepSeconds(0.5f);
+    // Starting again restarts the interval and replaces the action.
+    timer->StartTimer(1, false, [&] { ++second; });
+    EXPECT_TRUE(timer->IsValid());
+    world.StepSeconds(0.9f);
+    EXPECT_EQ(second, 0);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(timer->IsValid());
+    world.StepSeconds(2);
+    EXPECT_EQ(second, 1);
+
+    // An action may start the next timer itself.
+    int chained = 0;
+    std::function<void()> again = [&] { if (++chained < 3) timer->StartTimer(0.5f, false, again); };
+    timer->StartTimer(0.5f, false, again);
+    world.StepSeconds(2);
+    EXPECT_EQ(chained, 3);
+    EXPECT_FALSE(timer->IsValid());
+
+    int repeated = 0;
+    timer->StartTimer(0.5f, true, [&] { ++repeated; });
+    world.StepSeconds(1.6f);
+    EXPECT_EQ(repeated, 3);
+    EXPECT_TRUE(timer->IsValid());
+    timer->Invalidate();
+    world.StepSeconds(1);
+    EXPECT_EQ(repeated, 3);
+    EXPECT_FALSE(timer->IsValid());
+}
+
 }  // namespace
 }  // namespace game
