@@ -3,6 +3,7 @@
 #include "player/TestCourse.h"
 #include "services/GameSettings.h"
 #include "support/LogCapture.h"
+#include "support/TempAssets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/gui/CanvasGroup.h"
@@ -514,6 +515,42 @@ TEST(Tutorial, CompletionMessages) {
         EXPECT_EQ(t.Text(), c.expected);
         EXPECT_TRUE(t.PanelHidden());
     }
+}
+
+TEST(Tutorial, ASceneFileWiresItsUnitsInfoPointsAndPanel) {
+    engine::test::TempAssets assets;
+    assets.Write("scenes/tutorial_fixture.json", R"({"objects": [
+        {"name": "Tutorial", "components": [{"type": "Tutorial",
+            "TutorialUnits": [{"ref": "Units/UnitBackflip"}, {"ref": "Units/UnitClimb2"}],
+            "InfoPoints": [{"ref": "InfoPoint"}], "TutorialPanel": {"ref": "Panel"}, "TutorialText": {"ref": "Panel/Text"}}]},
+        {"name": "Units", "children": [
+            {"name": "UnitBackflip", "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [3, 4]},
+                                                    {"type": "TutorialUnit"}]},
+            {"name": "UnitClimb2", "position": [10, 0, 0],
+             "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [3, 4]}, {"type": "TutorialUnit"}]}]},
+        {"name": "InfoPoint"},
+        {"name": "Panel", "components": [{"type": "CanvasGroup"}], "children": [{"name": "Text", "components": [{"type": "Text"}]}]}
+    ]})");
+    engine::test::World world("tutorial_fixture");
+    world.Step();
+    auto* tutorial = Tutorial::Instance();
+    auto* panel = world.Find<engine::CanvasGroup>("Panel");
+    ASSERT_TRUE(tutorial && panel);
+    EXPECT_FALSE(Tutorial::IsTutorialEnabled());
+    EXPECT_FALSE(tutorial->gameObject().ActiveSelf());
+    EXPECT_EQ(panel->Alpha(), 0);
+    EXPECT_EQ(engine::GameObject::Find("InfoPoint"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Units/UnitBackflip"), nullptr);
+
+    tutorial->gameObject().SetActive(true);
+    world.Step();
+    auto* backflip = world.Find<TutorialUnit>("Units/UnitBackflip");
+    auto* climb = world.Find<TutorialUnit>("Units/UnitClimb2");
+    ASSERT_TRUE(backflip && climb);
+    EXPECT_EQ(backflip->Type(), TutorialType::Backflip);
+    EXPECT_EQ(climb->Type(), TutorialType::Climb);
+    EXPECT_EQ(climb->Delegate(), tutorial);
+    EXPECT_NE(engine::GameObject::Find("InfoPoint"), nullptr);
 }
 
 TEST(Tutorial, InstanceMakesATutorialWhenTheSceneHasNone) {
