@@ -86,10 +86,7 @@ void GamepadOverlay::OnDisable() {
     ReleaseAll();
 }
 
-void GamepadOverlay::Start() {
-    _scaleFactor = SafeAreaInsets::ScaleFactorAbove(*this);
-    ApplySafeArea();
-}
+void GamepadOverlay::Start() { ApplySafeArea(); }
 
 bool GamepadOverlay::OnMessage(std::string_view message) {
     if (message != "ApplySafeArea") return false;
