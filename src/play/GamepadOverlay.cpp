@@ -71,6 +71,8 @@ void GamepadOverlay::OnEnable() {
     input->OnFingerMove.Add(this, &GamepadOverlay::HandleFingerMove);
     input->OnFingerUp.Add(this, &GamepadOverlay::HandleFingerUp);
     _fingersSubscribed = true;
+    // The listener skips a disabled overlay: catch up with a turn made meanwhile.
+    ApplySafeArea();
 }
 
 void GamepadOverlay::OnDisable() {

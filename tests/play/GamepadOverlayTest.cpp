@@ -372,6 +372,16 @@ TEST_F(GamepadOverlayTest, FitsItsSidesToTheSafeAreaByOrientation) {
         // The stick's rest follows the fitted layout.
         EXPECT_EQ(overlay.thumbstickRectTransformStartPosition, Position(*overlay.thumbstickRectTransform)) << c.screen;
     }
+
+    // Turned while disabled (the in-game menu open): fitted again once enabled.
+    overlay.SetEnabled(false);
+    Screen::ResetOverrides();
+    PhoneScreen::Landscape();
+    world.Step();
+    overlay.SetEnabled(true);
+    const float s2 = overlay.GetComponentInParent<engine::Canvas>()->ScaleFactor();
+    EXPECT_NEAR(rect.OffsetMin().x, 10 + 30 / s2, 1e-3);
+    EXPECT_NEAR(rect.OffsetMax().x, -(10 + 30 / s2), 1e-3);
 }
 
 TEST(LongpressTimer, FiresAfterItsIntervalOnceOrUntilInvalidated) {
