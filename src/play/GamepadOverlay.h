@@ -23,7 +23,7 @@ class LongpressTimer;
 //
 // One overlay registers itself from its scene and survives later scene loads; an overlay that
 // comes while one exists destroys itself. It fits itself to the safe area before its first frame
-// and on "ApplySafeArea". While disabled it gets no finger events, so disabling it lets go of
+// on "ApplySafeArea" and when enabled. While disabled it gets no finger events, so disabling it lets go of
 // every control it holds (Ended is raised for the action and the stick).
 class GamepadOverlay final : public engine::Component, public ISafeAreaAdjuster {
 public:
