@@ -22,9 +22,9 @@ class LongpressTimer;
 // in half-sizes of the base: its edges lie at -1 and 1 when its pivot is at its centre.
 //
 // One overlay registers itself from its scene and survives later scene loads; an overlay that
-// comes while one exists destroys itself. It fits itself to the safe area before its first frame
-// on "ApplySafeArea" and when enabled. While disabled it gets no finger events, so disabling it lets go of
-// every control it holds (Ended is raised for the action and the stick).
+// comes while one exists destroys itself. It fits itself to the safe area before its first frame,
+// on "ApplySafeArea" and when enabled. While disabled it gets no finger events, so disabling it
+// lets go of every control it holds (Ended is raised for the action and the stick).
 class GamepadOverlay final : public engine::Component, public ISafeAreaAdjuster {
 public:
     static constexpr float LongPressDuration = 1.0f;  // game-clock seconds on the stick
