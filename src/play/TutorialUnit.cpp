@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace game {
@@ -49,6 +51,12 @@ Held HeldBy(const Player& p) {
 bool ActionAlone(const Held& h) { return h.action && !h.left && !h.right && !h.up && !h.down; }
 bool ActionAndDownOnly(const Held& h) { return h.action && h.down && !h.left && !h.right && !h.up; }
 bool ActionAndRightOnly(const Held& h) { return h.action && h.right && !h.left && !h.up && !h.down; }
+
+// A collider that takes no part in the physics for now: off, or on a body taken out of it.
+bool SwitchedOff(const engine::Collider2D& collider) {
+    const engine::Rigidbody2D* body = collider.AttachedRigidbody();
+    return !collider.IsActiveAndEnabled() || (body && !body->Simulated());
+}
 
 }  // namespace
 
@@ -157,6 +165,41 @@ void TutorialUnit::ReportState() {
 
 void TutorialUnit::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !other->CompareTag("Player")) return;
+    const bool wasInside = !ForgetCollidersOutside();
+    if (std::find(_athleteColliders.begin(), _athleteColliders.end(), other) == _athleteColliders.end())
+        _athleteColliders.emplace_back(other);
+    if (!wasInside) AthleteEntered();
+}
+
+void TutorialUnit::OnTriggerExit2D(engine::Collider2D* other) {
+    if (!other || !other->CompareTag("Player")) return;
+    if (SwitchedOff(*other)) return;  // still where it was
+    std::erase(_athleteColliders, other);
+    if (ForgetCollidersOutside()) AthleteLeft();
+}
+
+void TutorialUnit::Update() {
+    if (!_athleteColliders.empty() && ForgetCollidersOutside()) AthleteLeft();
+}
+
+void TutorialUnit::OnDisable() {
+    _athleteColliders.clear();
+}
+
+bool TutorialUnit::Overlaps(const engine::Collider2D& other) const {
+    for (const engine::Collider2D* area : GetComponents<engine::Collider2D>())
+        if (area->IsTouching(&other)) return true;
+    return false;
+}
+
+bool TutorialUnit::ForgetCollidersOutside() {
+    std::erase_if(_athleteColliders, [this](const engine::Ref<engine::Collider2D>& collider) {
+        return !collider || (!SwitchedOff(*collider) && !Overlaps(*collider));
+    });
+    return _athleteColliders.empty();
+}
+
+void TutorialUnit::AthleteEntered() {
     _step = 0;
     _state = TutorialState::Prepare;
     _phase = 0;
@@ -165,8 +208,8 @@ void TutorialUnit::OnTriggerEnter2D(engine::Collider2D* other) {
     _delegate->OnTutorialChangedState(_type, TutorialState::Prepare);
 }
 
-void TutorialUnit::OnTriggerExit2D(engine::Collider2D* other) {
-    if (!other || !other->CompareTag("Player") || _state == TutorialState::Running) return;
+void TutorialUnit::AthleteLeft() {
+    if (_state == TutorialState::Running) return;
     _state = TutorialState::None;
     _timer = 0;
     ReportState();

@@ -3,6 +3,7 @@
 #include "play/TutorialState.h"
 #include "play/TutorialType.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <vector>
 
@@ -14,6 +15,10 @@ class Player;
 // One trigger area of the tutorial. Its object's name says what it teaches; a unit that
 // teaches a trick counts physics steps once started and, at each phase's stop point, stops
 // time until the athlete holds the input that the phase asks for.
+//
+// The athlete is inside while any of its "Player" colliders overlaps the area. A collider that
+// the athlete switches off (its body during a trick or a climb) has not left: the athlete only
+// leaves when its colliders move out, or come back on elsewhere.
 class TutorialUnit final : public engine::Component {
 public:
     static constexpr float EndedDuration = 6;
@@ -38,6 +43,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
 
 private:
     void SetUpFromName();
@@ -47,6 +54,11 @@ private:
     bool LastPhase() const { return _phase >= static_cast<int>(_steps.size()) - 1; }
     void End();
     void ReportState();
+    void AthleteEntered();
+    void AthleteLeft();
+    // Drops the colliders that are on again outside the area; true when none is left.
+    bool ForgetCollidersOutside();
+    bool Overlaps(const engine::Collider2D& other) const;
 
     TutorialType _type = TutorialType::None;
     TutorialState _state = TutorialState::None;
@@ -55,6 +67,7 @@ private:
     float _timer = 0;
     std::vector<int> _steps;  // empty: the unit teaches no trick
     ITutorialDelegate* _delegate = nullptr;
+    std::vector<engine::Ref<engine::Collider2D>> _athleteColliders;  // inside, or switched off inside
 };
 
 }  // namespace game

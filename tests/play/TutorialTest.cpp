@@ -74,6 +74,13 @@ public:
         p.SetControllerDown(down);
     }
     void Release() { Hold(false); }
+    // A press of the action button as the controller routes it: held, the athlete's Action, released.
+    void PressAction() {
+        Hold(true);
+        player().Action();
+        Step();
+        Release();
+    }
     // Holds the controls for one frame, then lets go.
     void Tap(bool action, bool left = false, bool right = false, bool up = false, bool down = false) {
         Hold(action, left, right, up, down);
@@ -268,6 +275,56 @@ TEST(Tutorial, BackflipStopsTimeAtEachStopPointUntilActionAlone) {
     }
     EXPECT_EQ(t.tutorial().CurrentTutorialState(), TutorialState::Ended);
     EXPECT_EQ(t.FramesUntilTimeStops(100), -1);
+}
+
+TEST(Tutorial, TheAthletesBackflipStandsStillAtEachStopUntilThePress) {
+    TutorialCourse t({"Backflip"});
+    t.EnableTutorial();
+    t.Enter(0);
+    t.PressAction();
+    ASSERT_EQ(t.Unit(0).State(), TutorialState::Running);
+    const engine::Transform* torso = t.player().transform().Find("Ragdoll/LowerTorso");
+    ASSERT_NE(torso, nullptr);
+    for (int stop = 0; stop < 3; ++stop) {
+        SCOPED_TRACE(stop);
+        ASSERT_GT(t.FramesUntilTimeStops(), 0);
+        const PlayerState state = t.player().State();
+        const engine::Vector3 at = torso->Position();
+        t.Step(60);
+        EXPECT_EQ(t.player().State(), state) << StateName(state);
+        EXPECT_EQ(torso->Position().x, at.x);
+        EXPECT_EQ(torso->Position().y, at.y);
+        t.PressAction();
+        EXPECT_EQ(engine::Time::TimeScale(), 1);
+    }
+    ASSERT_EQ(t.Unit(0).State(), TutorialState::Ended);
+    t.tutorial().SetCompletedMessage(TutorialType::Backflip);
+
+    // Its body switched back on where it stands is not the athlete walking in again.
+    t.player().ResetPlayer();
+    t.Step(5);
+    ASSERT_TRUE(t.player().Animating()) << StateName(t.player().State());
+    EXPECT_EQ(t.Unit(0).State(), TutorialState::Ended);
+    EXPECT_EQ(t.Text(), Entry("tutorial_backflip_4"));
+    EXPECT_TRUE(t.PanelShown());
+    t.Step(360);
+    EXPECT_TRUE(t.PanelHidden());
+}
+
+TEST(Tutorial, AnAthleteWhoseBodyComesBackOnElsewhereHasLeft) {
+    TutorialCourse t({"Sprint"});
+    t.EnableTutorial();
+    t.Enter(0);
+    t.PressAction();  // the trick takes the animated body out of the physics
+    t.Step(5);
+    ASSERT_FALSE(t.player().Animating());
+    EXPECT_EQ(t.Unit(0).State(), TutorialState::Prepare);
+
+    t.player().SetSpawnPointAt(TestCourse::ObjectiveX, 0);
+    t.player().ResetPlayer();
+    t.Step(3);
+    EXPECT_EQ(t.Unit(0).State(), TutorialState::None);
+    EXPECT_TRUE(t.PanelHidden());
 }
 
 TEST(Tutorial, AButtonStillHeldAtTheStopPointCountsAtOnce) {
@@ -478,13 +535,12 @@ TEST(Tutorial, NoInputIsTakenWhileTheAthletePullsItselfUp) {
     t.Step(30);
     // Big enough to hold the athlete all the way up the ledge.
     t.Unit(0).GetComponent<engine::BoxCollider2D>()->SetSize({6, 12});
+    t.Enter(0, TestCourse::BelowLedgeX);
     ASSERT_TRUE(t.player().JumpAndHang());
     int frames = 0;
     while (t.player().State() != PlayerState::ClimbPull && frames++ < 60) t.Step();
     ASSERT_EQ(t.player().State(), PlayerState::ClimbPull);
-    // The pull switches the athlete's capsules off; its standing box is still there to enter.
-    t.Enter(0, TestCourse::BelowLedgeX);
-    ASSERT_EQ(t.player().State(), PlayerState::ClimbPull);
+    // The pull switches the athlete's capsules off: that is no leaving.
     ASSERT_EQ(t.Unit(0).State(), TutorialState::Prepare);
 
     t.Hold(true);
