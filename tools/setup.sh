@@ -11,7 +11,7 @@ packages=(
   libopenal-dev libsndfile1-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth sox
+  xvfb xauth sox python3
 )
 
 missing=()
