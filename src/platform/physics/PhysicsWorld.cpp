@@ -1,6 +1,9 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/Fields.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactBuffer.h"
@@ -14,6 +17,8 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <cmath>
 
 namespace engine {
@@ -164,13 +169,43 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 void PhysicsWorld::SceneLoading(const nlohmann::json& settings) {
-    static const nlohmann::json none = nlohmann::json::object();
-    const nlohmann::json* physics = &none;
+    nlohmann::json physics = ProjectSettings();
     if (auto it = settings.find("physics"); it != settings.end()) {
-        if (it->is_object()) physics = &*it;
-        else Log::Error("scene settings: /settings/physics: expected an object");
+        if (!it->is_object()) {
+            Log::Error("scene settings: /settings/physics: expected an object");
+        } else {
+            // The scene's settings replace the project's, except that ignored layer pairs add up.
+            for (auto entry = it->begin(); entry != it->end(); ++entry) {
+                const bool pairs = entry.key() == "ignoreLayerCollisions" && entry->is_array() && physics[entry.key()].is_array();
+                if (!pairs) {
+                    physics[entry.key()] = *entry;
+                    continue;
+                }
+                for (const auto& pair : *entry) physics[entry.key()].push_back(pair);
+            }
+        }
     }
-    ApplySettings(*physics);
+    ApplySettings(physics);
+}
+
+// assets/settings/physics.json: the project's physics settings, which every scene starts from.
+const nlohmann::json& PhysicsWorld::ProjectSettings() {
+    static const nlohmann::json none = nlohmann::json::object();
+    const auto file = Paths::Asset("settings/physics.json");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return none;
+    static std::map<std::string, nlohmann::json> loaded;  // by assets folder, read once
+    auto [it, fresh] = loaded.try_emplace(file.string());
+    if (fresh) {
+        try {
+            it->second = ReadJsonFile(file, "settings/physics.json");
+            if (!it->second.is_object()) throw SceneError("settings/physics.json: /: expected an object");
+        } catch (const SceneError& e) {
+            Log::Error(e.what());
+            it->second = nlohmann::json::object();
+        }
+    }
+    return it->second;
 }
 
 void PhysicsWorld::ApplySettings(const nlohmann::json& physics) {

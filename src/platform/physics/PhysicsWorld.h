@@ -82,6 +82,7 @@ private:
     class Goodbyes;
 
     void ApplySettings(const nlohmann::json& physics);
+    static const nlohmann::json& ProjectSettings();
     void SyncFromTransforms();
     void WriteBackPoses();
 

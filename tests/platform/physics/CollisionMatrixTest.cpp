@@ -1,4 +1,5 @@
 #include "PhysicsTestKit.h"
+#include "support/TempAssets.h"
 
 #include "platform/physics/CollisionMatrix.h"
 
@@ -48,6 +49,7 @@ TEST(CollisionMatrix, IgnoredLayersStopCollidingAtOnceAndCollideAgainWhenAllowed
 }
 
 TEST(CollisionMatrix, SceneSettingsIgnorePairsAndEachLoadStartsAfresh) {
+    TempAssets assets;  // no project settings: every load starts from the engine's defaults
     PhysicsWorldTest world;
     auto* physics = PhysicsWorld::Current();
     physics->SceneLoading(nlohmann::json::parse(R"({"physics": {

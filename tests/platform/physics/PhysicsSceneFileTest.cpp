@@ -131,3 +131,25 @@ TEST(PhysicsSceneFile, GameCodeCreatedBeforeTheGroundInTheFileAlreadySeesIt) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(PhysicsSceneFile, ScenesStartFromTheProjectSettingsAndAddTheirOwnIgnoredPairs) {
+    TempAssets assets;
+    assets.Write("settings/physics.json", R"({"ignoreLayerCollisions": [["Player", "Player"]], "gravity": [0, -5]})");
+    assets.Write("scenes/plain.json", R"({"objects": []})");
+    assets.Write("scenes/own.json", R"({"settings": {"physics": {"ignoreLayerCollisions": [["Player", "Obstacle"]], "gravity": [0, -9]}}, "objects": []})");
+    const int player = Layers::NameToLayer("Player"), obstacle = Layers::NameToLayer("Obstacle");
+    World world("plain");
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, player));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(player, obstacle));
+    EXPECT_FLOAT_EQ(Physics2D::Gravity().y, -5);
+    SceneManager::LoadScene("own");
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, player));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, obstacle));
+    EXPECT_FLOAT_EQ(Physics2D::Gravity().y, -9);
+}
+
+}  // namespace
+}  // namespace engine::test
