@@ -26,8 +26,4 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() {
-    if (Engine::Exists()) Engine::Current().Routines().StopAll(this);
-}
-
 }  // namespace engine

@@ -23,12 +23,4 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return it == Factories().end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Factories().count(typeName) > 0; }
-
-std::vector<std::string> ComponentRegistry::TypeNames() {
-    std::vector<std::string> names;
-    for (auto& [name, factory] : Factories()) names.push_back(name);
-    return names;
-}
-
 }  // namespace engine

@@ -17,8 +17,6 @@ public:
     static bool Register(const std::string& typeName, Factory factory);
     // Null when the type is unknown.
     static std::unique_ptr<Component> Create(const std::string& typeName);
-    static bool Has(const std::string& typeName);
-    static std::vector<std::string> TypeNames();
 };
 
 }  // namespace engine

@@ -43,7 +43,6 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 }
 
 Engine::~Engine() {
-    _shuttingDown = true;
     for (Transform* root : std::vector<Transform*>(_roots)) RequestDestroy(root->gameObject());
     FlushDestroys();
     _routines.Clear();
@@ -61,12 +60,6 @@ Engine& Engine::Current() {
 }
 
 bool Engine::Exists() { return current != nullptr; }
-
-std::vector<Subsystem*> Engine::Subsystems() const {
-    std::vector<Subsystem*> out;
-    for (auto& s : _subsystems) out.push_back(s.get());
-    return out;
-}
 
 template <class F>
 void Engine::ForEachLive(F&& f) {

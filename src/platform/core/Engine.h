@@ -72,7 +72,6 @@ public:
     void RootChanged(Transform& transform, bool isRoot);
 
     void NotifySceneLoading(const nlohmann::json& settings);
-    std::vector<Subsystem*> Subsystems() const;
 
 private:
     void RunStarts();
@@ -97,7 +96,6 @@ private:
     std::vector<Component*> _componentDestroyQueue;
     RoutineRunner _routines;
     std::vector<std::unique_ptr<Subsystem>> _subsystems;
-    bool _shuttingDown = false;
     bool _inFrame = false;
 };
 

@@ -52,14 +52,6 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
-bool GameObject::BroadcastMessage(std::string_view message) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(subtree, false);
-    bool handled = false;
-    for (GameObject* o : subtree) handled = o->SendMessage(message) || handled;
-    return handled;
-}
-
 void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) {
     if (!includeInactive && !_activeInHierarchy) return;
     out.push_back(this);

@@ -53,8 +53,6 @@ public:
 
     // Delivers a named message to every live component of this object; true if one handled it.
     bool SendMessage(std::string_view message);
-    // The same to this object and all its descendants.
-    bool BroadcastMessage(std::string_view message);
 
     // Active objects only. "A/B" finds B under a root (or any object) named A.
     static GameObject* Find(std::string_view nameOrPath);

@@ -36,11 +36,6 @@ std::suspend_always Promise::await_transform(WaitRealSeconds w) {
     until = static_cast<double>(Time::UnscaledTime()) + w.seconds;
     return {};
 }
-std::suspend_always Promise::await_transform(WaitUntil w) {
-    wait = WaitKind::Condition;
-    condition = std::move(w.condition);
-    return {};
-}
 std::suspend_always Promise::await_transform(Routine&& nested) {
     wait = WaitKind::Child;
     child = nested.Take();
@@ -65,9 +60,6 @@ bool Advance(Routine::Handle h, bool fresh) {
             break;
         case W::RealTime:
             if (Time::UnscaledTime() < p.until) return false;
-            break;
-        case W::Condition:
-            if (!p.condition()) return false;
             break;
         case W::Child:
             if (!Advance(p.child, false)) return false;

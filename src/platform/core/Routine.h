@@ -14,7 +14,6 @@ class Component;
 struct NextFrame {};
 struct WaitSeconds { float seconds; };      // game clock: stands still at time scale 0
 struct WaitRealSeconds { float seconds; };  // real time: runs at any time scale
-struct WaitUntil { std::function<bool()> condition; };
 
 // A timed sequence written as a C++20 coroutine, owned by a component and resumed
 // once per frame by the engine. `co_await` another Routine to run it to its end.
@@ -24,10 +23,9 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        enum class WaitKind { None, Frame, GameTime, RealTime, Condition, Child };
+        enum class WaitKind { None, Frame, GameTime, RealTime, Child };
         WaitKind wait = WaitKind::None;
         double until = 0;
-        std::function<bool()> condition;
         Handle child;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -39,7 +37,6 @@ public:
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(WaitSeconds w);
         std::suspend_always await_transform(WaitRealSeconds w);
-        std::suspend_always await_transform(WaitUntil w);
         std::suspend_always await_transform(Routine&& child);
         ~promise_type();
     };

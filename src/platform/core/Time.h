@@ -13,7 +13,6 @@ public:
     // Scaled clock (stands still at time scale 0) and the unscaled one.
     static float TimeSinceStart();
     static float UnscaledTime();
-    static float RealtimeSinceStartup() { return UnscaledTime(); }
 
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative becomes 0

@@ -62,8 +62,7 @@ public:
     // A child by name; "A/B" walks down by names. Inactive children are found too.
     Transform* Find(std::string_view path) const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    void SetSiblingIndex(int index);  // negative or past the end: last
     Transform* Root();
     bool IsChildOf(const Transform* ancestor) const;
 
