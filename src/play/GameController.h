@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/input/InputAction.h"
+#include "play/IFreestyleTimerDelegate.h"
+#include "player/IPlayerDelegate.h"
+#include "services/GameMode.h"
+#include "services/InputActions.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Camera;
+class RigCamera;
+class InputDevice;
+}  // namespace engine
+
+namespace game {
+
+class GameObjective;
+class Level;
+class Player;
+
+// The controller of a level scene: starts the course, routes input to the athletes and
+// moves the follow camera after each frame's updates.
+class GameController final : public engine::Component, public IPlayerDelegate, public IFreestyleTimerDelegate {
+public:
+    static constexpr std::array<float, 6> CameraShakeMagnitude{-1, 0.9f, -0.75f, 0.5f, -0.25f, 0.6f};
+    static constexpr float MaxCameraStep = 0.05f;
+    static constexpr float CameraLag = 0.5f;
+
+    int LevelNumber = 0;
+
+    GameController();
+    ~GameController() override;
+
+    void Describe(engine::Fields& f) override;
+
+    // The action map this controller reads (tests drive it through virtual devices).
+    InputActions& inputActions() { return *_inputActions; }
+    float CameraZPosition() const { return _cameraZPosition; }
+
+    // Camera step; runs once per frame after the updates with the scaled time step.
+    void UpdateCamera(float deltaTime);
+
+    // IPlayerDelegate
+    void OnLowGravityPowerUpChanged(Player* player, bool enabled) override;
+    void OnSloMoPowerUpChanged(Player* player, bool enabled) override;
+    void OnLifesNumberChanged(int lives) override;
+    void OnStaminaChanged(float stamina) override;
+    void OnTotalScoreChanged(int score) override;
+    void OnTrickScoreChanged(int score, int multiplier, bool hide) override;
+    void OnAddExperience(int experience) override;
+    void OnLandedWithResult(PlayerResults result) override;
+    void OnObjective(GameObjective* objective) override;
+    void OnPlayerEnteredObjectiveStart(Player* player, GameObjective* objective) override;
+    void OnPlayerCompletedObjective(Player* player, GameObjective* objective) override;
+    void OnHardLanding(float power) override;
+    void OnComboTrick() override;
+    void OnResetAtSpawnPointNormal() override;
+
+    // IFreestyleTimerDelegate
+    void OnTimeEnded() override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    using Context = engine::InputAction::CallbackContext;
+
+    // Input (GameControllerInput.cpp)
+    void BindInputActions();
+    Player* RouteToAny(const Context& context) const;
+    Player* PlayerTwoOrOne() const;
+    void OnActionBegan(const Context& context);
+    void OnActionEnded(const Context& context);
+    void OnActionBeganPlayerTwo(const Context& context);
+    void OnActionEndedPlayerTwo(const Context& context);
+    void OnRunBegan(const Context& context);
+    void OnRunEnded(const Context& context);
+    void OnRunBeganPlayerTwo(const Context& context);
+    void OnRunEndedPlayerTwo(const Context& context);
+    void OnArrowsMoved(const Context& context);
+    void OnArrowsEnded(const Context& context);
+    void OnBackflipOneChange(const Context& context);
+    void OnBackflipTwoChange(const Context& context);
+    void OnBackflipOnePlayerTwoChange(const Context& context);
+    void OnBackflipTwoPlayerTwoChange(const Context& context);
+    static void PressAction(Player& player);
+    static void ReleaseAction(Player& player);
+    static void OnKeybordMovePerformed(Player& player, engine::Vector2 value);
+    static void OnKeyboardMoveEnded(Player& player);
+
+    // Camera (GameControllerCamera.cpp)
+    void StartCamera(float startX, float startY);
+    static bool IsPortraitOrientation();
+    void UpdateCameraForTwoPlayers();
+    void Zoom(float change);
+    engine::Routine ShakeSequence(float power, float duration);
+
+    engine::Ref<Player> _player;
+    engine::Ref<Player> _player2;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::RigCamera> _followCamera;
+    float _cameraTanFov = 0;
+    float _aspectRatio = 1;
+    engine::InputDevice* _gamepadOne = nullptr;
+    engine::InputDevice* _gamepadTwo = nullptr;
+    engine::RoutineHandle _cameraShakeCoroutine;
+    float _cameraShakeOffsetY = 0;
+    float _cameraOffsetPlayerLastPosX = 0;
+    float _cameraOffsetPlayerLastPosY = 0;
+    float _cameraOffsetXRatio = 0;
+    float _cameraOffsetYRatio = 0;
+    float _cameraOffsetMoveX = 0;
+    float _cameraOffsetMoveY = 0;
+    float _cameraZPosition = -20;
+    std::unique_ptr<InputActions> _inputActions;
+    std::vector<engine::Ref<GameObjective>> _gameObjectives;
+    GameMode _gameMode = GameMode::OnePlayer;
+    Level* _level = nullptr;
+};
+
+}  // namespace game
