@@ -1,6 +1,10 @@
 #include "play/GameController.h"
 
 #include "level/GameObjective.h"
+#include "level/TQLGameObject.h"
+#include "play/GamepadOverlay.h"
+#include "services/Haptics.h"
+#include "ui/OrientationChangeListener.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -31,16 +35,49 @@ ENGINE_REGISTER_COMPONENT(GameController);
 
 void GameController::Awake() {
     _gameMode = Level::Instance()->GameMode();
-    if (_gameMode != GameMode::TwoPlayers && _player2) {
-        engine::GameObject::Destroy(&_player2->gameObject());
+    if (_gameMode == GameMode::TwoPlayers) {
+        if (_player2) _player2->gameObject().SetActive(true);
+    } else if (_player2) {
+        engine::GameObject::Destroy(_player2.Get());
         _player2 = nullptr;
     }
     _inputActions = std::make_unique<InputActions>();
     BindInputActions();
+    _gamepad = GamepadOverlay::Instance();
+    _haptics = Haptics::Instance();
+    if (_gamepad) _gamepad->gameObject().SetActive(true);
+    _deviceChangeToken = engine::InputSystem::Instance()->OnDeviceChange.AddListener(
+        [this](engine::InputDevice& device, engine::InputDeviceChange change) { OnDeviceChange(device, change); });
+    AssignConnectedGamepads();
 }
 
-void GameController::OnEnable() { _inputActions->Enable(); }
-void GameController::OnDisable() { _inputActions->Disable(); }
+void GameController::OnEnable() {
+    BindOverlay(true);
+    _inputActions->Enable();
+    BindOrientationListener(true);
+}
+
+void GameController::OnDisable() {
+    BindOverlay(false);
+    _inputActions->Disable();
+    BindOrientationListener(false);
+}
+
+void GameController::OnDestroy() {
+    if (auto* input = engine::InputSystem::Instance()) input->OnDeviceChange.RemoveListener(_deviceChangeToken);
+}
+
+// The listener outlives the scene, so the handlers come off whenever the controller is disabled.
+void GameController::BindOrientationListener(bool bind) {
+    if (bind) {
+        _orientationListener = OrientationChangeListener::Instance();
+        _orientationListener->OnOrientationChanged.Add(this, &GameController::HandleOrientationChange);
+        _orientationListener->OnScreenSizeChanged.Add(this, &GameController::HandleScreenSizeChange);
+    } else if (_orientationListener) {
+        _orientationListener->OnOrientationChanged.Remove(this, &GameController::HandleOrientationChange);
+        _orientationListener->OnScreenSizeChanged.Remove(this, &GameController::HandleScreenSizeChange);
+    }
+}
 
 void GameController::Start() {
     engine::Time::SetFixedDeltaTime(PhysicsStep);
@@ -53,6 +90,7 @@ void GameController::Start() {
     _level->SetStartPositionX(start.x);
     _level->SetStartPositionY(start.y);
     _level->SetLevelNumber(LevelNumber);
+    _gameObjects = engine::GameObject::FindObjectsOfType<TQLGameObject>();
     _cameraOffsetMoveX = 0;
 
     if (_gameMode == GameMode::Multiplayer) {

@@ -2,7 +2,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/app/Screen.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/InputSystem.h"
 #include "play/IFreestyleTimerDelegate.h"
 #include "player/IPlayerDelegate.h"
 #include "services/GameMode.h"
@@ -21,7 +23,11 @@ class InputDevice;
 namespace game {
 
 class GameObjective;
+class GamepadOverlay;
+class Haptics;
 class Level;
+class OrientationChangeListener;
+class TQLGameObject;
 class Player;
 
 // The controller of a level scene: starts the course, routes input to the athletes and
@@ -45,6 +51,17 @@ public:
 
     // Camera step; runs once per frame after the updates with the scaled time step.
     void UpdateCamera(float deltaTime);
+    void ToggleCamera();
+    void OnCameraButtonPressed();
+    void HandleOrientationChange(engine::ScreenOrientation orientation);
+    void HandleScreenSizeChange(int newWidth, int newHeight);
+
+    // Handlers the scene's on-screen buttons call.
+    void OnActionBeganPlayerOne();
+    void OnActionEndedPlayerOne();
+    void OnLocationButtonPressed();
+    void OnLocationButtonPressedPlayerTwo();
+    void OnLocationButtonLongPressed();
 
     // IPlayerDelegate
     void OnLowGravityPowerUpChanged(Player* player, bool enabled) override;
@@ -71,6 +88,7 @@ protected:
     void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     using Context = engine::InputAction::CallbackContext;
@@ -78,6 +96,7 @@ private:
     // Input (GameControllerInput.cpp)
     void BindInputActions();
     Player* RouteToAny(const Context& context) const;
+    Player* RouteToAssigned(const Context& context) const;
     Player* PlayerTwoOrOne() const;
     void OnActionBegan(const Context& context);
     void OnActionEnded(const Context& context);
@@ -95,14 +114,32 @@ private:
     void OnBackflipTwoPlayerTwoChange(const Context& context);
     static void PressAction(Player& player);
     static void ReleaseAction(Player& player);
+    void OnThumbstickMoved(const Context& context);
+    void OnThumbstickEnded(const Context& context);
+    void OnThumbstickMovedPlayerOne(engine::Vector2 value, bool haptics);
+    void OnThumbstickEndedPlayerOne();
+    void OnThumbstickBeganPlayerOne();
+    void OnThumbtickLongPressPlayerOne();
+    void OnThumbtickTapPlayerOne();
+    void MoveByStick(Player& player, engine::Vector2 value, float& lastX, float& lastY, bool haptics);
+    static void StopByStick(Player& player, float& lastX, float& lastY);
+    void ResetAtSpawnPoint(Player& player);
+    void BindOverlay(bool bind);
+    void OnOverlayThumbstickMoved(engine::Vector2 value);
+    void BindOrientationListener(bool bind);
+    void AssignConnectedGamepads();
+    void OnDeviceChange(engine::InputDevice& device, engine::InputDeviceChange change);
+    void UpdateOverlayVisibility();
     static void OnKeybordMovePerformed(Player& player, engine::Vector2 value);
     static void OnKeyboardMoveEnded(Player& player);
 
     // Camera (GameControllerCamera.cpp)
     void StartCamera(float startX, float startY);
-    static bool IsPortraitOrientation();
     void UpdateCameraForTwoPlayers();
+    engine::RigCamera* ObjectiveCamera() const;
+    bool FollowCameraActive() const;
     void Zoom(float change);
+    void OnPinchZoom(float delta);
     engine::Routine ShakeSequence(float power, float duration);
 
     engine::Ref<Player> _player;
@@ -122,10 +159,20 @@ private:
     float _cameraOffsetMoveX = 0;
     float _cameraOffsetMoveY = 0;
     float _cameraZPosition = -20;
+    bool _cameraDepthPortrait = false;  // the depth was last shifted for a portrait screen
     std::unique_ptr<InputActions> _inputActions;
+    GamepadOverlay* _gamepad = nullptr;
+    float _lastThumbstickX = 0;
+    float _lastThumbstickY = 0;
+    float _lastThumbstickPlayerTwoX = 0;
+    float _lastThumbstickPlayerTwoY = 0;
     std::vector<engine::Ref<GameObjective>> _gameObjectives;
     GameMode _gameMode = GameMode::OnePlayer;
     Level* _level = nullptr;
+    std::vector<TQLGameObject*> _gameObjects;
+    Haptics* _haptics = nullptr;
+    int _deviceChangeToken = 0;
+    engine::Ref<OrientationChangeListener> _orientationListener;
 };
 
 }  // namespace game

@@ -38,23 +38,23 @@ float ClampDepth(float depth, bool portrait) {
 float WithinLag(float eased, float target) {
     return std::clamp(eased, target - GameController::CameraLag, target + GameController::CameraLag);
 }
-}  // namespace
 
-bool GameController::IsPortraitOrientation() {
-    const auto orientation = engine::Screen::Orientation();
+bool IsPortrait(engine::ScreenOrientation orientation) {
     return orientation == engine::ScreenOrientation::Portrait ||
            orientation == engine::ScreenOrientation::PortraitUpsideDown;
 }
+}  // namespace
 
 void GameController::StartCamera(float startX, float startY) {
     _cameraZPosition = _followCamera->transform().Position().z;
-    if (GameSettings::IsPortrait()) _cameraZPosition -= PortraitDepthShift;
+    _cameraDepthPortrait = GameSettings::IsPortrait();
+    if (_cameraDepthPortrait) _cameraZPosition -= PortraitDepthShift;
     _cameraOffsetXRatio = 0;
     _cameraOffsetYRatio = 0;
     _cameraOffsetPlayerLastPosX = startX;
     _cameraOffsetPlayerLastPosY = startY;
     _followCamera->transform().SetPosition({startX, startY + TargetHeight, _cameraZPosition});
-    _aspectRatio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    HandleScreenSizeChange(engine::Screen::Width(), engine::Screen::Height());
     _cameraTanFov = std::tan(_camera->FieldOfView() * DegreesToRadians * 0.5f);
 }
 
@@ -91,16 +91,56 @@ void GameController::UpdateCamera(float deltaTime) {
     const float easedY = WithinLag(current.y + dt * (targetY - current.y), targetY);
 
     const float targetZ = _cameraZPosition;
-    _cameraZPosition = ClampDepth(_cameraZPosition, IsPortraitOrientation());
+    _cameraZPosition = ClampDepth(_cameraZPosition, GameSettings::IsPortrait());
     camera.SetPosition({easedX, easedY + _cameraShakeOffsetY, current.z + dt * (targetZ - current.z)});
 
     // An objective camera that lost the athlete hands back to the follow camera.
-    if (!_followCamera->gameObject().ActiveSelf() && !_player->IsVisible()) {
+    if (!FollowCameraActive() && !_player->IsVisible()) {
         _followCamera->gameObject().SetActive(true);
-        GameObjective* objective = _player->Objective();
-        if (engine::RigCamera* objectiveCamera = objective ? objective->Camera() : nullptr)
-            objectiveCamera->gameObject().SetActive(false);
+        if (engine::RigCamera* objectiveCamera = ObjectiveCamera()) objectiveCamera->gameObject().SetActive(false);
     }
+}
+
+engine::RigCamera* GameController::ObjectiveCamera() const {
+    GameObjective* objective = _player->Objective();
+    return objective ? objective->Camera() : nullptr;
+}
+
+bool GameController::FollowCameraActive() const { return _followCamera->gameObject().ActiveSelf(); }
+
+void GameController::ToggleCamera() {
+    engine::RigCamera* objectiveCamera = ObjectiveCamera();
+    if (objectiveCamera && FollowCameraActive()) {
+        _followCamera->gameObject().SetActive(false);
+        objectiveCamera->gameObject().SetActive(true);
+        return;
+    }
+    _followCamera->gameObject().SetActive(true);
+    if (objectiveCamera) objectiveCamera->gameObject().SetActive(false);
+}
+
+void GameController::OnCameraButtonPressed() {
+    if (_gameMode == GameMode::OnePlayer) ToggleCamera();
+}
+
+// The depth moves 8 farther for a portrait screen and back for any other, once per change
+// between the two kinds, whichever camera is showing.
+void GameController::HandleOrientationChange(engine::ScreenOrientation orientation) {
+    engine::RigCamera* objectiveCamera = ObjectiveCamera();
+    if (objectiveCamera && !FollowCameraActive()) {
+        _followCamera->gameObject().SetActive(false);
+        objectiveCamera->gameObject().SetActive(true);
+    }
+    const bool portrait = IsPortrait(orientation);
+    if (portrait == _cameraDepthPortrait) return;
+    _cameraDepthPortrait = portrait;
+    _cameraZPosition += portrait ? -PortraitDepthShift : PortraitDepthShift;
+}
+
+// A minimised window reports no size; the last aspect ratio stays.
+void GameController::HandleScreenSizeChange(int newWidth, int newHeight) {
+    if (newWidth <= 0 || newHeight <= 0) return;
+    _aspectRatio = static_cast<float>(newWidth) / static_cast<float>(newHeight);
 }
 
 // Frames both athletes at once, far enough back for the wider of the two spans.
@@ -116,6 +156,8 @@ void GameController::UpdateCameraForTwoPlayers() {
 void GameController::Zoom(float change) {
     _cameraZPosition = ClampDepth(_cameraZPosition + change, GameSettings::IsPortrait());
 }
+
+void GameController::OnPinchZoom(float delta) { Zoom(delta * -0.05f); }
 
 void GameController::OnHardLanding(float power) {
     power = std::clamp(power, 0.1f, 1.0f);

@@ -1,8 +1,22 @@
 #include "play/GameController.h"
 
+#include "level/TQLGameObject.h"
+#include "platform/input/Gamepad.h"
+#include "play/GamepadOverlay.h"
 #include "player/Player.h"
+#include "services/Haptics.h"
+
+#include <algorithm>
 
 namespace game {
+
+namespace {
+constexpr float WalkThreshold = 0.15f;
+constexpr float RunThreshold = 0.7f;
+constexpr float UpDownThreshold = 0.333f;
+
+bool InDeadZone(float x) { return x >= -WalkThreshold && x <= WalkThreshold; }
+}  // namespace
 
 void GameController::BindInputActions() {
     auto player = _inputActions->Player();
@@ -23,6 +37,19 @@ void GameController::BindInputActions() {
     player.Backflip2().Performed.Add(this, &GameController::OnBackflipTwoChange);
     player.Backflip1P2().Performed.Add(this, &GameController::OnBackflipOnePlayerTwoChange);
     player.Backflip2P2().Performed.Add(this, &GameController::OnBackflipTwoPlayerTwoChange);
+    player.Move().Performed.Add(this, &GameController::OnThumbstickMoved);
+    player.Move().Canceled.Add(this, &GameController::OnThumbstickEnded);
+    player.Reset().Performed.AddListener([this](const Context& context) {
+        if (Player* routed = RouteToAssigned(context)) ResetAtSpawnPoint(*routed);
+    });
+    player.ResetP2().Performed.AddListener([this](const Context&) { OnLocationButtonPressedPlayerTwo(); });
+    player.Location().Performed.AddListener([this](const Context& context) {
+        if (Player* routed = RouteToAssigned(context)) routed->SetSpawnPointByPlayer();
+    });
+    player.LocationP2().Performed.AddListener([this](const Context&) {
+        if (_player2) _player2->SetSpawnPointByPlayer();
+    });
+    player.ToggleCamera().Performed.AddListener([this](const Context&) { ToggleCamera(); });
     player.ZoomIn().Performed.AddListener([this](const Context&) { Zoom(1); });
     player.ZoomOut().Performed.AddListener([this](const Context&) { Zoom(-1); });
     auto ui = _inputActions->UI();
@@ -37,6 +64,14 @@ Player* GameController::RouteToAny(const Context& context) const {
     return _player.Get();
 }
 
+// Only an assigned pad is routed while two athletes play; other devices are ignored.
+Player* GameController::RouteToAssigned(const Context& context) const {
+    if (!_player2) return _player.Get();
+    if (_gamepadOne && context.Device() == _gamepadOne) return _player.Get();
+    if (_gamepadTwo && context.Device() == _gamepadTwo) return _player2.Get();
+    return nullptr;
+}
+
 Player* GameController::PlayerTwoOrOne() const { return _player2 ? _player2.Get() : _player.Get(); }
 
 void GameController::PressAction(Player& player) {
@@ -46,6 +81,8 @@ void GameController::PressAction(Player& player) {
 
 void GameController::ReleaseAction(Player& player) { player.SetControllerAction(false); }
 
+void GameController::OnActionBeganPlayerOne() { PressAction(*_player); }
+void GameController::OnActionEndedPlayerOne() { ReleaseAction(*_player); }
 void GameController::OnActionBegan(const Context& context) { PressAction(*RouteToAny(context)); }
 void GameController::OnActionEnded(const Context& context) { ReleaseAction(*RouteToAny(context)); }
 void GameController::OnActionBeganPlayerTwo(const Context&) { PressAction(*PlayerTwoOrOne()); }
@@ -106,6 +143,193 @@ void GameController::OnBackflipOnePlayerTwoChange(const Context&) {
 }
 void GameController::OnBackflipTwoPlayerTwoChange(const Context&) {
     if (_player2) _player2->NextSecondBackflip();
+}
+
+void GameController::OnThumbstickMoved(const Context& context) {
+    Player* routed = RouteToAssigned(context);
+    if (!routed) return;
+    const engine::Vector2 value = context.ReadValue<engine::Vector2>();
+    if (routed == _player.Get()) {
+        OnThumbstickMovedPlayerOne(value, false);
+    } else {
+        MoveByStick(*routed, value, _lastThumbstickPlayerTwoX, _lastThumbstickPlayerTwoY, false);
+    }
+}
+
+void GameController::OnThumbstickEnded(const Context& context) {
+    Player* routed = RouteToAssigned(context);
+    if (!routed) return;
+    if (routed == _player.Get()) {
+        OnThumbstickEndedPlayerOne();
+    } else {
+        StopByStick(*routed, _lastThumbstickPlayerTwoX, _lastThumbstickPlayerTwoY);
+    }
+}
+
+void GameController::OnThumbstickMovedPlayerOne(engine::Vector2 value, bool haptics) {
+    MoveByStick(*_player, value, _lastThumbstickX, _lastThumbstickY, haptics);
+}
+
+void GameController::OnThumbstickEndedPlayerOne() { StopByStick(*_player, _lastThumbstickX, _lastThumbstickY); }
+
+void GameController::OnThumbstickBeganPlayerOne() {
+    _lastThumbstickX = 0;
+    _lastThumbstickY = 0;
+}
+
+void GameController::OnThumbtickLongPressPlayerOne() {
+    _player->SetSpawnPointByPlayer();
+    if (_haptics) _haptics->PlayNormal();
+}
+
+void GameController::OnThumbtickTapPlayerOne() { _player->SetToggleRun(true); }
+
+// Walk and run zones left and right, up and down zones in the middle; only zone changes act.
+void GameController::MoveByStick(Player& player, engine::Vector2 value, float& lastX, float& lastY, bool haptics) {
+    const float x = value.x, y = value.y;
+    auto pulse = [&] {
+        if (haptics && _haptics) _haptics->PlaySoft();
+    };
+    auto start = [&](int direction, bool run) {
+        player.SetControllerLeft(direction < 0);
+        player.SetControllerRight(direction > 0);
+        player.SetToggleRun(run);
+        if (direction > 0) {
+            player.MoveRight();
+        } else {
+            player.MoveLeft();
+        }
+        pulse();
+    };
+    if (x != lastX) {
+        if (x > RunThreshold && !(lastX > RunThreshold)) {
+            start(1, true);
+        } else if (x > WalkThreshold && x <= RunThreshold && (lastX <= WalkThreshold || lastX > RunThreshold)) {
+            start(1, false);
+        } else if (x < -RunThreshold && !(lastX < -RunThreshold)) {
+            start(-1, true);
+        } else if (x < -WalkThreshold && x >= -RunThreshold && (lastX >= -WalkThreshold || lastX < -RunThreshold)) {
+            start(-1, false);
+        } else if (InDeadZone(x) && !InDeadZone(lastX)) {
+            player.SetToggleRun(false);
+            player.StopMoving();
+            player.SetControllerLeft(false);
+            player.SetControllerRight(false);
+        }
+        lastX = x;
+    }
+
+    if (!InDeadZone(x)) {
+        if (player.ControllerUp()) player.SetControllerUp(false);
+        if (player.ControllerDown()) player.SetControllerDown(false);
+        lastY = 0;
+        return;
+    }
+    if (y == lastY) return;
+    if (y > UpDownThreshold) {
+        if (!(lastY > UpDownThreshold)) {
+            player.SetControllerDown(false);
+            player.SetControllerUp(true);
+            player.JumpAndHang();
+            pulse();
+        }
+    } else if (lastY > UpDownThreshold) {
+        player.SetControllerUp(false);
+    } else if (y < -UpDownThreshold) {
+        if (!(lastY < -UpDownThreshold)) {
+            player.SetControllerUp(false);
+            player.SetControllerDown(true);
+            pulse();
+        }
+    } else if (lastY < -UpDownThreshold) {
+        player.SetControllerDown(false);
+    }
+    lastY = y;
+}
+
+void GameController::StopByStick(Player& player, float& lastX, float& lastY) {
+    player.SetToggleRun(false);
+    player.StopMoving();
+    lastX = 0;
+    lastY = 0;
+    player.SetControllerLeft(false);
+    player.SetControllerRight(false);
+    player.SetControllerUp(false);
+    player.SetControllerDown(false);
+}
+
+void GameController::ResetAtSpawnPoint(Player& player) {
+    player.ResetAtSpawnPointByPlayer();
+    for (TQLGameObject* object : _gameObjects) object->ResetGameObject();
+}
+
+void GameController::OnLocationButtonPressed() { ResetAtSpawnPoint(*_player); }
+
+void GameController::OnLocationButtonPressedPlayerTwo() {
+    if (_player2) _player2->ResetAtSpawnPointByPlayer();
+}
+
+void GameController::OnLocationButtonLongPressed() {
+    _player->SetSpawnPointByPlayer();
+    if (_haptics) _haptics->PlayNormal();
+}
+
+void GameController::BindOverlay(bool bind) {
+    if (!_gamepad) return;
+    auto wire = [bind, this](auto& event, auto method) {
+        if (bind) {
+            event.Add(this, method);
+        } else {
+            event.Remove(this, method);
+        }
+    };
+    wire(_gamepad->OnActionBegan, &GameController::OnActionBeganPlayerOne);
+    wire(_gamepad->OnActionEnded, &GameController::OnActionEndedPlayerOne);
+    wire(_gamepad->OnThumbstickBegan, &GameController::OnThumbstickBeganPlayerOne);
+    wire(_gamepad->OnThumbstickMoved, &GameController::OnOverlayThumbstickMoved);
+    wire(_gamepad->OnThumbstickEnded, &GameController::OnThumbstickEndedPlayerOne);
+    wire(_gamepad->OnThumbstickLongPress, &GameController::OnThumbtickLongPressPlayerOne);
+    wire(_gamepad->OnThumbstickTap, &GameController::OnThumbtickTapPlayerOne);
+    wire(_gamepad->OnPinchZoom, &GameController::OnPinchZoom);
+}
+
+void GameController::OnOverlayThumbstickMoved(engine::Vector2 value) { OnThumbstickMovedPlayerOne(value, true); }
+
+// The first pad drives athlete two, a second one athlete one.
+void GameController::AssignConnectedGamepads() {
+    std::vector<engine::InputDevice*> pads;
+    for (engine::InputDevice* device : engine::InputSystem::Instance()->Devices())
+        if (dynamic_cast<engine::Gamepad*>(device)) pads.push_back(device);
+    if (!pads.empty()) _gamepadTwo = pads[0];
+    if (pads.size() >= 2) _gamepadOne = pads[1];
+    const size_t needed = _gameMode == GameMode::TwoPlayers ? 2 : 1;
+    if (pads.size() >= needed && _gamepad) _gamepad->SetVisible(false);
+}
+
+void GameController::OnDeviceChange(engine::InputDevice& device, engine::InputDeviceChange change) {
+    if (!dynamic_cast<engine::Gamepad*>(&device)) return;
+    if (change == engine::InputDeviceChange::Removed) {
+        if (&device == _gamepadOne) {
+            _gamepadOne = nullptr;
+        } else if (&device == _gamepadTwo) {
+            _gamepadTwo = std::exchange(_gamepadOne, nullptr);
+        }
+    } else if (change == engine::InputDeviceChange::Added) {
+        if (!_gamepadTwo) {
+            _gamepadTwo = &device;
+        } else if (!_gamepadOne) {
+            _gamepadOne = &device;
+        }
+    } else {
+        return;
+    }
+    UpdateOverlayVisibility();
+}
+
+void GameController::UpdateOverlayVisibility() {
+    if (!_gamepad) return;
+    const bool enough = _gameMode == GameMode::TwoPlayers ? (_gamepadOne && _gamepadTwo) : (_gamepadOne || _gamepadTwo);
+    _gamepad->SetVisible(!enough);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ def controller(level_number, objectives):
 def athletes():
     return [
         {"name": "Player", "prefab": "Models/Player", "position": [0, 0, 0]},
-        {"name": "Player2", "prefab": "Models/Player2", "position": [-0.75, 0, 0]},
+        {"name": "Player2", "prefab": "Models/Player2", "active": False, "position": [-0.75, 0, 0]},
     ]
 
 
