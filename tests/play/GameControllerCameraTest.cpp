@@ -1,0 +1,116 @@
+#include "play/GameController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "player/Player.h"
+#include "support/VirtualInput.h"
+#include "support/World.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::test::VirtualInput;
+
+// The first course, settled, seen through the follow camera.
+class GameControllerCamera : public testing::Test {
+protected:
+    GameControllerCamera() : keyboard(VirtualInput::AddKeyboard()) {
+        world.Step(30);
+        controller = world.Find<GameController>("GameController");
+        player = world.Find<Player>("Player");
+        follow = &engine::GameObject::Find("FollowCamera")->transform();
+    }
+    ~GameControllerCamera() override { engine::Time::SetTimeScale(1); }
+
+    void TapTimes(Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            VirtualInput::Press(keyboard, key);
+            world.Step();
+            VirtualInput::Release(keyboard, key);
+            world.Step();
+        }
+    }
+
+    engine::test::World world{"level1"};
+    engine::Keyboard& keyboard;
+    GameController* controller = nullptr;
+    Player* player = nullptr;
+    engine::Transform* follow = nullptr;
+};
+
+TEST_F(GameControllerCamera, StartsAboveTheAthleteAtTheSceneDepth) {
+    EXPECT_FLOAT_EQ(controller->CameraZPosition(), -20);
+    EXPECT_NEAR(follow->Position().x, player->X(), 0.5f);
+    EXPECT_NEAR(follow->Position().y, player->Y() + 2, 0.5f);
+}
+
+TEST_F(GameControllerCamera, ZoomKeysStepTheDepthAndStopAtTheLandscapeLimits) {
+    TapTimes(Key::Equals, 3);
+    EXPECT_FLOAT_EQ(controller->CameraZPosition(), -17);
+    TapTimes(Key::Equals, 20);
+    EXPECT_FLOAT_EQ(controller->CameraZPosition(), -8);
+    TapTimes(Key::Minus, 40);
+    EXPECT_FLOAT_EQ(controller->CameraZPosition(), -32);
+    world.Step(200);
+    EXPECT_NEAR(follow->Position().z, -32, 1);
+}
+
+TEST_F(GameControllerCamera, WithTimeStoppedATeleportedAthleteIsStillReachedUpToTheLag) {
+    engine::Time::SetTimeScale(0);
+    player->ResetAtPosition(70, 0);
+    world.Step();
+    // The target leads the athlete by at most the look-ahead at depth -20 (1.5).
+    EXPECT_NEAR(follow->Position().x, player->X(), 1.5f + GameController::CameraLag + 1e-3f);
+    const float x = follow->Position().x;
+    world.Step(10);
+    EXPECT_FLOAT_EQ(follow->Position().x, x);  // no easing while time stands still
+}
+
+TEST_F(GameControllerCamera, ALongFrameMovesTheCameraOnlyTheCappedShare) {
+    const engine::Vector3 before = follow->Position();
+    // Lower the camera by 0.4 (within the lag), then take one 0.2 s step.
+    follow->SetPosition({before.x, before.y - 0.4f, before.z});
+    controller->UpdateCamera(0.2f);
+    EXPECT_NEAR(follow->Position().y, before.y - 0.4f + 0.05f * 0.4f, 0.02f);
+}
+
+TEST_F(GameControllerCamera, HardLandingsShakeTheCameraDownFirstAndEndAtRest) {
+    const float restY = follow->Position().y;
+    controller->OnHardLanding(5);  // clamped to 1
+    world.Step(5);
+    EXPECT_LT(follow->Position().y, restY - 0.5f);
+    world.Step(1);
+    controller->OnHardLanding(0.5f);  // restarts from where the first reached
+    world.Step(300);  // the shake is over after 30 frames; the camera eases back
+    EXPECT_NEAR(follow->Position().y, restY, 0.05f);
+}
+
+// One pad, one athlete: the stick's zones start and stop walking and running.
+TEST(GameControllerStick, ZoneChangesStartWalkRunAndStop) {
+    engine::test::World world("level1");
+    auto& pad = VirtualInput::AddGamepad();
+    world.Step(30);
+    auto* player = world.Find<Player>("Player");
+    struct Step { float x; bool right, run; };
+    for (Step s : {Step{0.5f, true, false}, Step{0.8f, true, true}, Step{0.5f, true, false},
+                   Step{0.6f, true, false}, Step{0.1f, false, false}}) {
+        SCOPED_TRACE(s.x);
+        VirtualInput::Move(pad.LeftStick(), {s.x, 0});
+        world.Step(3);
+        EXPECT_EQ(player->ControllerRight(), s.right);
+        EXPECT_EQ(player->ToggleRun(), s.run);
+    }
+    VirtualInput::Move(pad.LeftStick(), {0, 0});
+    world.Step();
+    EXPECT_FALSE(player->ControllerLeft());
+    EXPECT_FALSE(player->ControllerRight());
+    VirtualInput::Move(pad.LeftStick(), {0, -0.6f});
+    world.Step();
+    EXPECT_TRUE(player->ControllerDown());
+}
+
+}  // namespace
+}  // namespace game
