@@ -17,6 +17,7 @@
 namespace engine {
 class Camera;
 class RigCamera;
+class Button;
 class InputDevice;
 }  // namespace engine
 
@@ -25,7 +26,9 @@ namespace game {
 class GameObjective;
 class GamepadOverlay;
 class Haptics;
+class FreestyleTimer;
 class Level;
+class UIDialog;
 class OrientationChangeListener;
 class TQLGameObject;
 class Player;
@@ -55,6 +58,10 @@ public:
     void OnCameraButtonPressed();
     void HandleOrientationChange(engine::ScreenOrientation orientation);
     void HandleScreenSizeChange(int newWidth, int newHeight);
+
+    // Bound in the scene to the in-game menu's restart button.
+    void OnRestartButtonPressed();
+    void QuitToHomeScene();
 
     // Handlers the scene's on-screen buttons call.
     void OnActionBeganPlayerOne();
@@ -92,6 +99,42 @@ protected:
 
 private:
     using Context = engine::InputAction::CallbackContext;
+
+    // Start-up, modes and dialogs (GameController.cpp)
+    void WireDialogs();
+    void ShowFirstDialog();
+    void OpenDialogInput(engine::Button* selected);
+    void StartPlayInput();
+    void SetFlags(Player& player, bool practice, bool freestyle, bool advanced);
+    void ZeroLookAhead();
+    void ShowObjective(GameObjective& objective);
+    void PrepareObjectivesForPractice();
+    void DeactivateTutorialOnFirstCourse();
+    void RestartLevel();
+    engine::Routine LoadHomeScene();
+    void OnGetReadyDialogShow();
+    void OnGetReadyTwoPlayersDialogShow();
+    void OnGetReadySandboxDialogShow();
+    void OnDifficultyDialogShow();
+    void OnDifficultyDialogHide();
+    void OnResultsSuccessDialogShow();
+    void OnResultsFailedDialogShow();
+    void OnResultsDialogHide();
+    void OnTutorialEndDialogShow();
+    void OnTutorialEndDialogHide();
+    void OnGetReadyDialogPracticeButtonPressed();
+    void OnGetReadyDialogPlayButtonPressed();
+    void OnGetReadyDialogFreestyleButtonPressed();
+    void OnGetReadyTwoPlayersDialogPlayButtonPressed();
+    void OnGetReadySandboxDialogPlayButtonPressed();
+    void OnDifficultyDialogBeginnerButtonPressed();
+    void OnDifficultyDialogAdvancedButtonPressed();
+    void OnResultsDialogRetryButtonPressed();
+    void OnResultsFailedDialogPracticeButtonPressed();
+    void OnResultsDialogMainMenuButtonPressed();
+    void OnTutorialEndDialogContinueButtonPressed();
+    void OnTutorialEndDialogPlayButtonPressed();
+    void OnTutorialEndDialogPracticeButtonPressed();
 
     // Input (GameControllerInput.cpp)
     void BindInputActions();
@@ -133,6 +176,9 @@ private:
     static void OnKeybordMovePerformed(Player& player, engine::Vector2 value);
     static void OnKeyboardMoveEnded(Player& player);
 
+    // Scoring, lives and results (GameControllerScore.cpp)
+    void StopDeathSloMo();
+
     // Camera (GameControllerCamera.cpp)
     void StartCamera(float startX, float startY);
     void UpdateCameraForTwoPlayers();
@@ -160,12 +206,22 @@ private:
     float _cameraOffsetMoveY = 0;
     float _cameraZPosition = -20;
     bool _cameraDepthPortrait = false;  // the depth was last shifted for a portrait screen
+    engine::Ref<FreestyleTimer> _freestyleTimer;
+    engine::RoutineHandle _deathSlomoCoroutine;
     std::unique_ptr<InputActions> _inputActions;
     GamepadOverlay* _gamepad = nullptr;
     float _lastThumbstickX = 0;
     float _lastThumbstickY = 0;
     float _lastThumbstickPlayerTwoX = 0;
     float _lastThumbstickPlayerTwoY = 0;
+    bool _selectionHidden = true;
+    engine::Ref<UIDialog> _getReadyDialog;
+    engine::Ref<UIDialog> _difficultyDialog;
+    engine::Ref<UIDialog> _resultsSuccessDialog;
+    engine::Ref<UIDialog> _resultsFailedDialog;
+    engine::Ref<UIDialog> _tutorialEndDialog;
+    engine::Ref<UIDialog> _getReadyTwoPlayersDialog;
+    engine::Ref<UIDialog> _getReadySandboxDialog;
     std::vector<engine::Ref<GameObjective>> _gameObjectives;
     GameMode _gameMode = GameMode::OnePlayer;
     Level* _level = nullptr;

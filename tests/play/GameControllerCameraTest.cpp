@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "player/Player.h"
+#include "ui/UIDialog.h"
 #include "support/VirtualInput.h"
 #include "support/World.h"
 
@@ -19,6 +20,7 @@ class GameControllerCamera : public testing::Test {
 protected:
     GameControllerCamera() : keyboard(VirtualInput::AddKeyboard()) {
         world.Step(30);
+        ChooseFreestyle();
         controller = world.Find<GameController>("GameController");
         player = world.Find<Player>("Player");
         follow = &engine::GameObject::Find("FollowCamera")->transform();
@@ -32,6 +34,12 @@ protected:
             VirtualInput::Release(keyboard, key);
             world.Step();
         }
+    }
+
+    // The first course's get-ready dialog offers freestyle at the bottom: play pays every trick.
+    void ChooseFreestyle() {
+        engine::GameObject::Find("Canvas/GetReadyDialog")->GetComponent<UIDialog>()->BottomButtonPressed();
+        world.Step();
     }
 
     engine::test::World world{"level1"};
@@ -93,6 +101,7 @@ TEST(GameControllerStick, ZoneChangesStartWalkRunAndStop) {
     engine::test::World world("level1");
     auto& pad = VirtualInput::AddGamepad();
     world.Step(30);
+    engine::GameObject::Find("Canvas/GetReadyDialog")->GetComponent<UIDialog>()->BottomButtonPressed();
     auto* player = world.Find<Player>("Player");
     struct Step { float x; bool right, run; };
     for (Step s : {Step{0.5f, true, false}, Step{0.8f, true, true}, Step{0.5f, true, false},

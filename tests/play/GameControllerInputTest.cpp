@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/RigCamera.h"
 #include "player/Player.h"
+#include "ui/UIDialog.h"
 #include "support/VirtualInput.h"
 #include "support/World.h"
 
@@ -20,6 +21,7 @@ protected:
     GameControllerKeyboard() : keyboard(VirtualInput::AddKeyboard()) {
         world.Step(30);
         player = world.Find<Player>("Player");
+        ChooseFreestyle();
     }
 
     // The key down for one frame, then up (its release reports in the frame after).
@@ -39,6 +41,12 @@ protected:
         world.Step(tail);
     }
 
+    // The first course's get-ready dialog offers freestyle at the bottom: play pays every trick.
+    void ChooseFreestyle() {
+        engine::GameObject::Find("Canvas/GetReadyDialog")->GetComponent<UIDialog>()->BottomButtonPressed();
+        world.Step();
+    }
+
     engine::test::World world{"level1"};
     engine::Keyboard& keyboard;
     Player* player = nullptr;
@@ -46,7 +54,6 @@ protected:
 
 TEST_F(GameControllerKeyboard, TheActionKeyPlaysAStandingBackflipThatLandsAndPays) {
     ASSERT_NE(player, nullptr);
-    player->SetFreestyle(true);  // a freestyle run pays every trick
     ASSERT_EQ(player->Score(), 0);
     TapAt(Key::Space, {0}, 29);
     EXPECT_EQ(player->State(), PlayerState::BackflipChair);
