@@ -22,6 +22,7 @@
 #include "play/Tutorial.h"
 #include "services/GameSettings.h"
 #include "services/Level.h"
+#include "services/SoundManager.h"
 #include "ui/UIDialog.h"
 
 #include <string_view>
@@ -82,7 +83,9 @@ void GameController::OnDisable() {
     BindOrientationListener(false);
 }
 
+// The sound service and the input system outlive the scene.
 void GameController::OnDestroy() {
+    if (_soundManager) _soundManager->MusicDeathOnFinishedCallback().Remove(this, &GameController::OnDeathMusicFinished);
     if (auto* input = engine::InputSystem::Instance()) input->OnDeviceChange.RemoveListener(_deviceChangeToken);
 }
 
@@ -104,6 +107,12 @@ void GameController::Start() {
         _freestyleTimer = timer->GetComponent<FreestyleTimer>();
         _freestyleTimer->SetDelegate(this);
         _freestyleTimer->HideTimer();
+    }
+    _soundManager = SoundManager::Instance();
+    if (_soundManager) {
+        _soundManager->PlayAmbientCitySound();
+        _soundManager->PlayAmbientForestSound();
+        _soundManager->MusicDeathOnFinishedCallback().Add(this, &GameController::OnDeathMusicFinished);
     }
     _player->SetPlayerDelegate(this);
     _selectionHidden = engine::Gamepad::Current() == nullptr;
@@ -413,17 +422,11 @@ void GameController::LateUpdate() { UpdateCamera(engine::Time::DeltaTime()); }
 
 void GameController::OnLowGravityPowerUpChanged(Player*, bool) {}
 void GameController::OnSloMoPowerUpChanged(Player*, bool) {}
-void GameController::OnLifesNumberChanged(int) {}
 void GameController::OnStaminaChanged(float) {}
 void GameController::OnTotalScoreChanged(int) {}
 void GameController::OnTrickScoreChanged(int, int, bool) {}
 void GameController::OnAddExperience(int) {}
-void GameController::OnLandedWithResult(PlayerResults) {}
-void GameController::OnObjective(GameObjective*) {}
-void GameController::OnPlayerEnteredObjectiveStart(Player*, GameObjective*) {}
-void GameController::OnPlayerCompletedObjective(Player*, GameObjective*) {}
 void GameController::OnComboTrick() {}
 void GameController::OnResetAtSpawnPointNormal() {}
-void GameController::OnTimeEnded() {}
 
 }  // namespace game

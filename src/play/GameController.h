@@ -28,6 +28,7 @@ class GamepadOverlay;
 class Haptics;
 class FreestyleTimer;
 class Level;
+class SoundManager;
 class UIDialog;
 class OrientationChangeListener;
 class TQLGameObject;
@@ -156,7 +157,7 @@ private:
     void OnBackflipOnePlayerTwoChange(const Context& context);
     void OnBackflipTwoPlayerTwoChange(const Context& context);
     static void PressAction(Player& player);
-    static void ReleaseAction(Player& player);
+    void ReleaseAction(Player& player);
     void OnThumbstickMoved(const Context& context);
     void OnThumbstickEnded(const Context& context);
     void OnThumbstickMovedPlayerOne(engine::Vector2 value, bool haptics);
@@ -177,7 +178,14 @@ private:
     static void OnKeyboardMoveEnded(Player& player);
 
     // Scoring, lives and results (GameControllerScore.cpp)
+    static int GetScoreBonusForLives(int lives);
+    void BackToFollowCamera(GameObjective* objective);
+    engine::Routine StartDeathSloMo();
     void StopDeathSloMo();
+    void OnDeathMusicFinished();
+    void ShowOnePlayerResultsAfterDeath();
+    void ShowResultsSuccessDialog(int score, int bonus, int stars);
+    void ShowResultsFailedDialog(int score, int stars, int pointsShort);
 
     // Camera (GameControllerCamera.cpp)
     void StartCamera(float startX, float startY);
@@ -192,6 +200,7 @@ private:
     engine::Ref<Player> _player2;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::RigCamera> _followCamera;
+    engine::Ref<SoundManager> _soundManager;
     float _cameraTanFov = 0;
     float _aspectRatio = 1;
     engine::InputDevice* _gamepadOne = nullptr;

@@ -79,7 +79,10 @@ void GameController::PressAction(Player& player) {
     player.Action();
 }
 
-void GameController::ReleaseAction(Player& player) { player.SetControllerAction(false); }
+void GameController::ReleaseAction(Player& player) {
+    player.SetControllerAction(false);
+    if (player.IsDead()) ShowOnePlayerResultsAfterDeath();
+}
 
 void GameController::OnActionBeganPlayerOne() { PressAction(*_player); }
 void GameController::OnActionEndedPlayerOne() { ReleaseAction(*_player); }

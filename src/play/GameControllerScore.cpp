@@ -1,13 +1,174 @@
 #include "play/GameController.h"
 
+#include "level/GameObjective.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/l10n/Format.h"
+#include "platform/l10n/Localization.h"
+#include "platform/render/RigCamera.h"
+#include "play/FreestyleTimer.h"
+#include "player/Player.h"
+#include "services/GameLeaderboards.h"
+#include "services/Level.h"
+#include "services/SoundManager.h"
+#include "ui/UIDialog.h"
+
+#include <algorithm>
+#include <string>
 
 namespace game {
+
+namespace {
+constexpr float DeathTimeScale = 0.25f;
+constexpr float PhysicsStep = 1.0f / 60.0f;
+
+std::string Entry(const std::string& key) { return engine::Localization::Get("Strings", key); }
+std::string StarsLine(int stars) { return Entry(engine::Format("stars{0}", stars)); }
+}  // namespace
+
+int GameController::GetScoreBonusForLives(int lives) {
+    if (lives >= 3) return 5000;
+    if (lives == 2) return 3000;
+    if (lives == 1) return 1000;
+    return 0;
+}
+
+void GameController::BackToFollowCamera(GameObjective* objective) {
+    if (FollowCameraActive()) return;
+    _followCamera->gameObject().SetActive(true);
+    if (engine::RigCamera* camera = objective ? objective->Camera() : nullptr) camera->gameObject().SetActive(false);
+}
+
+void GameController::OnLifesNumberChanged(int lives) {
+    if (_gameMode == GameMode::TwoPlayers) return;
+    if (lives == 0 || _player->Advanced()) BackToFollowCamera(_player->Objective());
+    if (lives == 0) {
+        const int score = _player->Score();
+        if (_gameMode == GameMode::OnePlayer && !_player->Practice() && score > 0) {
+            if (_player->Freestyle()) {
+                GameLeaderboards::Instance()->SubmitFreestyleScore(score, _level->LevelNumber());
+            } else {
+                _level->SetScoreForLevel(_level->LevelNumber(), score);
+                GameLeaderboards::Instance()->SubmitGeneralScore(score, _level->LevelNumber(), _player->Advanced());
+            }
+        }
+        StopRoutine(_deathSlomoCoroutine);
+        _deathSlomoCoroutine = StartRoutine(StartDeathSloMo());
+        ZeroLookAhead();
+        if (_soundManager) _soundManager->PlayMusicDeathSound();
+        return;
+    }
+    if (lives >= 3) StopDeathSloMo();
+}
+
+// Eases the time scale down to a quarter over real time, the physics step with it.
+engine::Routine GameController::StartDeathSloMo() {
+    while (engine::Time::TimeScale() != DeathTimeScale) {
+        const float scale = engine::Time::TimeScale();
+        const float step = engine::Time::UnscaledDeltaTime();
+        engine::Time::SetTimeScale(scale > DeathTimeScale ? std::max(DeathTimeScale, scale - step)
+                                                          : std::min(DeathTimeScale, scale + step));
+        engine::Time::SetFixedDeltaTime(engine::Time::TimeScale() * PhysicsStep);
+        co_await engine::NextFrame{};
+    }
+    engine::Time::SetFixedDeltaTime(DeathTimeScale * PhysicsStep);
+    _deathSlomoCoroutine = {};
+}
 
 void GameController::StopDeathSloMo() {
     StopRoutine(_deathSlomoCoroutine);
     engine::Time::SetTimeScale(1);
-    engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    engine::Time::SetFixedDeltaTime(PhysicsStep);
+}
+
+void GameController::OnDeathMusicFinished() {
+    if (_player->IsDead()) ShowOnePlayerResultsAfterDeath();
+}
+
+void GameController::ShowOnePlayerResultsAfterDeath() {
+    if (_soundManager) _soundManager->StopMusicDeathCoroutine();
+    if (_gameMode != GameMode::OnePlayer) return;
+    const int score = _player->Score();
+    if (!_player->Freestyle()) {
+        const int level = _level->LevelNumber();
+        ShowResultsFailedDialog(score, _level->GetStarsForLevelAndScore(level, score),
+                                _level->GetMinimumScoreForLevel(level) - score);
+        return;
+    }
+    if (_freestyleTimer && _freestyleTimer->IsRunning()) {
+        _freestyleTimer->SetIsRunning(false);
+        ShowResultsFailedDialog(score, -1, 0);
+    }
+}
+
+void GameController::OnLandedWithResult(PlayerResults) {
+    if (_player->Advanced()) BackToFollowCamera(_player->Objective());
+}
+
+void GameController::OnObjective(GameObjective* objective) {
+    if (objective || _player->Objective()) return;
+    for (auto& each : _gameObjectives)
+        if (!each->Completed()) each->SetMarkerNormal();
+}
+
+void GameController::OnPlayerEnteredObjectiveStart(Player*, GameObjective* objective) {
+    for (auto& each : _gameObjectives) {
+        if (each.Get() == objective) {
+            each->SetMarkerNormal();
+        } else {
+            each->SetMarkerSmall();
+        }
+    }
+    if (_gameMode != GameMode::OnePlayer || FollowCameraActive()) return;
+    GameObjective* previous = _player->Objective();
+    if (previous == objective) return;
+    _followCamera->gameObject().SetActive(true);
+    if (engine::RigCamera* camera = previous ? previous->Camera() : nullptr) camera->gameObject().SetActive(false);
+}
+
+void GameController::OnPlayerCompletedObjective(Player*, GameObjective* objective) {
+    BackToFollowCamera(objective);
+    const bool advanced = _player->Advanced();
+    const auto inSet = [advanced](const GameObjective& o) { return advanced ? o.Advanced() : o.Beginner(); };
+    const bool won = std::all_of(_gameObjectives.begin(), _gameObjectives.end(),
+                                 [&](const auto& o) { return !inSet(*o) || o->Completed(); });
+    if (!won) return;
+    const int score = _player->Score();
+    const int bonus = GetScoreBonusForLives(_player->Lives());
+    const int level = _level->LevelNumber();
+    ShowResultsSuccessDialog(score, bonus, _level->GetStarsForLevelAndScore(level, score + bonus));
+    if (_gameMode == GameMode::OnePlayer && !_player->Practice() && !_player->Freestyle() && score > 0) {
+        _level->SetScoreForLevel(level, score + bonus);
+        GameLeaderboards::Instance()->SubmitGeneralScore(score + bonus, level, advanced);
+    }
+}
+
+void GameController::OnTimeEnded() {
+    if (_gameMode != GameMode::OnePlayer || !_player->Freestyle()) return;
+    const int score = _player->Score();
+    int bonus = 0;
+    if (score > 0) {
+        bonus = GetScoreBonusForLives(_player->Lives());
+        GameLeaderboards::Instance()->SubmitFreestyleScore(score, _level->LevelNumber());
+    }
+    ShowResultsSuccessDialog(score, bonus, -1);
+}
+
+void GameController::ShowResultsSuccessDialog(int score, int bonus, int stars) {
+    std::string text = bonus <= 0 ? engine::Format("{0}: {1}", Entry("score"), score)
+                                  : engine::Format("{0}: {1}\n{2}: {3}\n\n{4}: {5}", Entry("score"), score,
+                                                   Entry("bonus"), bonus, Entry("total"), score + bonus);
+    if (stars >= 0) text += "\n" + StarsLine(stars);
+    _resultsSuccessDialog->SetMessage(text);
+    _resultsSuccessDialog->Show();
+}
+
+void GameController::ShowResultsFailedDialog(int score, int stars, int pointsShort) {
+    std::string text = engine::Format("{0}: {1}", Entry("score"), score);
+    if (stars >= 0) text += "\n" + StarsLine(stars);
+    if (pointsShort > 0) text += "\n\n" + engine::Format(Entry("points_short"), pointsShort);
+    _resultsFailedDialog->SetMessage(text);
+    _resultsFailedDialog->Show();
 }
 
 }  // namespace game

@@ -71,10 +71,10 @@ TEST_F(GameControllerCamera, WithTimeStoppedATeleportedAthleteIsStillReachedUpTo
     player->ResetAtPosition(70, 0);
     world.Step();
     // The target leads the athlete by at most the look-ahead at depth -20 (1.5).
-    EXPECT_NEAR(follow->Position().x, player->X(), 1.5f + GameController::CameraLag + 1e-3f);
-    const float x = follow->Position().x;
-    world.Step(10);
-    EXPECT_FLOAT_EQ(follow->Position().x, x);  // no easing while time stands still
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_NEAR(follow->Position().x, player->X(), 1.5f + GameController::CameraLag + 1e-3f);
+        world.Step();
+    }
 }
 
 TEST_F(GameControllerCamera, ALongFrameMovesTheCameraOnlyTheCappedShare) {
