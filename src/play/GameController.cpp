@@ -7,6 +7,7 @@
 #include "ui/OrientationChangeListener.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -387,6 +388,8 @@ void GameController::OnTutorialEndDialogPracticeButtonPressed() {
 }
 
 void GameController::RestartLevel() {
+    for (engine::RoutineHandle& call : _delayedCalls) StopRoutine(call);
+    _delayedCalls.clear();
     ZeroLookAhead();
     _cameraZPosition = GameSettings::IsPortrait() ? -28 : -20;
     const float startX = _level->StartPositionX(), startY = _level->StartPositionY();
@@ -413,6 +416,17 @@ void GameController::QuitToHomeScene() {
     StartRoutine(LoadHomeScene());
 }
 
+// Runs `action` once after `delay` seconds of game time; a restart cancels it.
+void GameController::RunAfterDelay(std::function<void()> action, float delay) {
+    std::erase_if(_delayedCalls, [](const engine::RoutineHandle& call) { return !engine::Engine::Current().Routines().IsRunning(call); });
+    _delayedCalls.push_back(StartRoutine(DelayedCall(std::move(action), delay)));
+}
+
+engine::Routine GameController::DelayedCall(std::function<void()> action, float delay) {
+    co_await engine::WaitSeconds{delay};
+    action();
+}
+
 engine::Routine GameController::LoadHomeScene() {
     engine::SceneManager::LoadSceneAsync("HomeScene");
     co_await engine::NextFrame{};
@@ -425,7 +439,6 @@ void GameController::OnSloMoPowerUpChanged(Player*, bool) {}
 void GameController::OnStaminaChanged(float) {}
 void GameController::OnTotalScoreChanged(int) {}
 void GameController::OnTrickScoreChanged(int, int, bool) {}
-void GameController::OnAddExperience(int) {}
 void GameController::OnComboTrick() {}
 void GameController::OnResetAtSpawnPointNormal() {}
 

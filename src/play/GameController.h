@@ -11,6 +11,7 @@
 #include "services/InputActions.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,8 @@ private:
     void DeactivateTutorialOnFirstCourse();
     void RestartLevel();
     engine::Routine LoadHomeScene();
+    void RunAfterDelay(std::function<void()> action, float delay);
+    engine::Routine DelayedCall(std::function<void()> action, float delay);
     void OnGetReadyDialogShow();
     void OnGetReadyTwoPlayersDialogShow();
     void OnGetReadySandboxDialogShow();
@@ -184,6 +187,7 @@ private:
     void StopDeathSloMo();
     void OnDeathMusicFinished();
     void ShowOnePlayerResultsAfterDeath();
+    void HandOverToNextBeginnerObjective();
     void ShowResultsSuccessDialog(int score, int bonus, int stars);
     void ShowResultsFailedDialog(int score, int stars, int pointsShort);
 
@@ -217,6 +221,7 @@ private:
     bool _cameraDepthPortrait = false;  // the depth was last shifted for a portrait screen
     engine::Ref<FreestyleTimer> _freestyleTimer;
     engine::RoutineHandle _deathSlomoCoroutine;
+    std::vector<engine::RoutineHandle> _delayedCalls;  // pending RunAfterDelay calls
     std::unique_ptr<InputActions> _inputActions;
     GamepadOverlay* _gamepad = nullptr;
     float _lastThumbstickX = 0;

@@ -7,8 +7,11 @@
 #include "platform/l10n/Localization.h"
 #include "platform/render/RigCamera.h"
 #include "play/FreestyleTimer.h"
+#include "play/Tutorial.h"
 #include "player/Player.h"
+#include "services/GameAchievements.h"
 #include "services/GameLeaderboards.h"
+#include "services/GameSettings.h"
 #include "services/Level.h"
 #include "services/SoundManager.h"
 #include "ui/UIDialog.h"
@@ -101,7 +104,21 @@ void GameController::ShowOnePlayerResultsAfterDeath() {
     }
 }
 
-void GameController::OnLandedWithResult(PlayerResults) {
+void GameController::OnAddExperience(int experience) {
+    if (experience <= 0 || Tutorial::IsTutorialEnabled() || _gameMode == GameMode::TwoPlayers) return;
+    GameSettings* settings = GameSettings::Instance();
+    if (!settings->AddExperience(experience)) return;
+    const int level = settings->PlayerLevel();
+    _player->SetPlayerLevel(level);
+    if (level >= 2 && level <= 8)
+        GameAchievements::Instance()->UnlockAchievement(
+            static_cast<GameAchievementId>(static_cast<int>(GameAchievementId::AchievementBackflip1) + level - 1));
+}
+
+void GameController::OnLandedWithResult(PlayerResults result) {
+    if (result == PlayerResults::LandingPerfect || result == PlayerResults::LandingGood ||
+        result == PlayerResults::LandingSlopy)
+        GameAchievements::Instance()->UnlockAchievement(GameAchievementId::AchievementBackflip1);
     if (_player->Advanced()) BackToFollowCamera(_player->Objective());
 }
 
@@ -132,7 +149,10 @@ void GameController::OnPlayerCompletedObjective(Player*, GameObjective* objectiv
     const auto inSet = [advanced](const GameObjective& o) { return advanced ? o.Advanced() : o.Beginner(); };
     const bool won = std::all_of(_gameObjectives.begin(), _gameObjectives.end(),
                                  [&](const auto& o) { return !inSet(*o) || o->Completed(); });
-    if (!won) return;
+    if (!won) {
+        if (!advanced) HandOverToNextBeginnerObjective();
+        return;
+    }
     const int score = _player->Score();
     const int bonus = GetScoreBonusForLives(_player->Lives());
     const int level = _level->LevelNumber();
@@ -141,6 +161,19 @@ void GameController::OnPlayerCompletedObjective(Player*, GameObjective* objectiv
         _level->SetScoreForLevel(level, score + bonus);
         GameLeaderboards::Instance()->SubmitGeneralScore(score + bonus, level, advanced);
     }
+}
+
+// After a second the beginner is put at the next objective of the course, facing along it.
+void GameController::HandOverToNextBeginnerObjective() {
+    const auto next = std::find_if(_gameObjectives.begin(), _gameObjectives.end(),
+                                   [](const auto& o) { return o->Beginner() && !o->Completed(); });
+    if (next == _gameObjectives.end()) return;
+    engine::Ref<GameObjective> objective = *next;
+    RunAfterDelay([this, objective] {
+        if (!objective) return;
+        if (engine::Transform* normal = objective->NormalNode()) _cameraOffsetXRatio = normal->LocalScale().x;
+        _player->ResetAtNormalObjective(objective.Get());
+    }, 1);
 }
 
 void GameController::OnTimeEnded() {
