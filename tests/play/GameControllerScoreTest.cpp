@@ -1,5 +1,6 @@
 #include "play/GameController.h"
 
+#include "level/GameObjective.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Text.h"
@@ -87,6 +88,37 @@ TEST_F(GameControllerScore, ALostRunSlowsTimeAndTheActionReleaseShowsTheFailedRe
     EXPECT_EQ(player->Lives(), 3);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_TRUE(controller->inputActions().Player().Action().Enabled());
+}
+
+// Beginner play: completing an objective puts the athlete at the next beginner objective a
+// second later, unless the course is restarted meanwhile.
+TEST(GameControllerBeginner, IsHandedOnToTheNextObjectiveUnlessARestartComesFirst) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restarted" : "handed on");
+        engine::test::World scene("level1");
+        scene.Step();
+        auto* gc = scene.Find<GameController>("GameController");
+        auto* athlete = scene.Find<Player>("Player");
+        Dialog("GetReadyDialog").MiddleButtonPressed();
+        Dialog("DifficultyDialog").MiddleButtonPressed();  // beginner
+        scene.Step(30);
+        auto* first = engine::GameObject::Find("Objective_e1")->GetComponent<GameObjective>();
+        ASSERT_TRUE(first->Beginner());
+        const float startX = athlete->X();
+        first->SetCompleted(true);
+        gc->OnPlayerCompletedObjective(athlete, first);
+        EXPECT_FALSE(Dialog("ResultsSuccessDialog").IsVisible());
+        if (restart) {
+            scene.Step(30);
+            gc->OnRestartButtonPressed();
+        }
+        scene.Step(90);
+        if (restart) {
+            EXPECT_NEAR(athlete->X(), startX, 0.5f);
+        } else {
+            EXPECT_NEAR(athlete->X(), 24, 1);  // the second objective's node, 3 before it
+        }
+    }
 }
 
 }  // namespace

@@ -97,8 +97,12 @@ def athletes():
     ]
 
 
-def objective(name, x, y=0):
-    return {"name": name, "prefab": "Level/Objective", "position": [x, y, 0]}
+def objective(name, x, y=0, beginner=False):
+    """An objective; a beginner one carries the "Normal" node a beginner is put at, facing right."""
+    obj = {"name": name, "prefab": "Level/Objective", "position": [x, y, 0]}
+    if beginner:
+        obj["children"] = [{"name": "Normal", "position": [-3, 0, 0]}]
+    return obj
 
 
 def sandbox():
@@ -112,18 +116,18 @@ def first_course():
     g, rock = pieces.GROUND, pieces.ROCK
     objects = [
         pieces.block("Ground", -20, -2, 30, 0, g),
-        objective("Objective_e1", 8),
+        objective("Objective_e1", 8, beginner=True),
         pieces.block("Ledge", 20, 0, 24, 2.5, rock),
         pieces.area("ClimbArea", "ClimbR", 20.02, 2.5, [-0.9, -1.5], [1.6, 2.6]),
         pieces.block("LedgeTop", 24, 0, 30, 2.5, rock),
-        objective("Objective_e2", 27, 2.5),
+        objective("Objective_e2", 27, 2.5, beginner=True),
         pieces.block("PoolFloor", 30, -5, 36, -3, rock),
         pieces.water(33, 0, [0, -1.5], [5.8, 3]),
         pieces.block("GroundEast", 36, -2, 110, 0, g),
         *pieces.trampoline(42, 44, 0.1),
         {"name": "Elevator", "prefab": "Level/Elevator", "position": [52, 0, 0]},
         {"name": "Crate", "prefab": "Level/Crate", "position": [58, 0, 0]},
-        objective("Objective_e3", 70),
+        objective("Objective_e3", 70, beginner=True),
         pieces.block("Obstacle", 86, 0, 86.6, 0.6, "#3A3A3A", layer="Obstacle", tag="Obstacle"),
         objective("Objective_4", 92),
         pieces.block("Wall", 108, 0, 109, 4, rock),
