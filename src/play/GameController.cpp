@@ -16,6 +16,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
 #include "platform/input/Gamepad.h"
 #include "platform/l10n/Format.h"
 #include "platform/l10n/Localization.h"
@@ -49,6 +51,11 @@ void GameController::Describe(engine::Fields& f) {
     f("_tutorialEndDialog", _tutorialEndDialog);
     f("_getReadyTwoPlayersDialog", _getReadyTwoPlayersDialog);
     f("_getReadySandboxDialog", _getReadySandboxDialog);
+    f("_lifeBarBackground", _lifeBarBackground);
+    f("_lifeBarForeground", _lifeBarForeground);
+    f("_staminaBarBackground", _staminaBarBackground);
+    f("_staminaBarForeground", _staminaBarForeground);
+    f("_scoreText", _scoreText);
     f("_gameObjectives", _gameObjectives);
     f("LevelNumber", LevelNumber);
 }
@@ -138,6 +145,7 @@ void GameController::Start() {
         _player->SetSpawnPointAt(start.x, start.y);
         _player->ResetPlayer();
     }
+    OnStaminaChanged(1);
     if (_player2) {
         _player2->SetPlayerDelegate(this);
         _player2->SetAdvanced(true);
@@ -436,8 +444,6 @@ void GameController::LateUpdate() { UpdateCamera(engine::Time::DeltaTime()); }
 
 void GameController::OnLowGravityPowerUpChanged(Player*, bool) {}
 void GameController::OnSloMoPowerUpChanged(Player*, bool) {}
-void GameController::OnStaminaChanged(float) {}
-void GameController::OnTotalScoreChanged(int) {}
 void GameController::OnTrickScoreChanged(int, int, bool) {}
 void GameController::OnComboTrick() {}
 void GameController::OnResetAtSpawnPointNormal() {}

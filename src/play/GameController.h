@@ -19,6 +19,8 @@ namespace engine {
 class Camera;
 class RigCamera;
 class Button;
+class Image;
+class Text;
 class InputDevice;
 }  // namespace engine
 
@@ -191,6 +193,9 @@ private:
     void ShowResultsSuccessDialog(int score, int bonus, int stars);
     void ShowResultsFailedDialog(int score, int stars, int pointsShort);
 
+    // HUD (GameControllerHud.cpp)
+    void UpdateLifeBar(int lives);
+
     // Camera (GameControllerCamera.cpp)
     void StartCamera(float startX, float startY);
     void UpdateCameraForTwoPlayers();
@@ -219,6 +224,11 @@ private:
     float _cameraOffsetMoveY = 0;
     float _cameraZPosition = -20;
     bool _cameraDepthPortrait = false;  // the depth was last shifted for a portrait screen
+    engine::Ref<engine::Image> _lifeBarBackground;
+    engine::Ref<engine::Image> _lifeBarForeground;
+    engine::Ref<engine::Image> _staminaBarBackground;
+    engine::Ref<engine::Image> _staminaBarForeground;
+    engine::Ref<engine::Text> _scoreText;
     engine::Ref<FreestyleTimer> _freestyleTimer;
     engine::RoutineHandle _deathSlomoCoroutine;
     std::vector<engine::RoutineHandle> _delayedCalls;  // pending RunAfterDelay calls

@@ -44,6 +44,7 @@ void GameController::BackToFollowCamera(GameObjective* objective) {
 
 void GameController::OnLifesNumberChanged(int lives) {
     if (_gameMode == GameMode::TwoPlayers) return;
+    UpdateLifeBar(lives);
     if (lives == 0 || _player->Advanced()) BackToFollowCamera(_player->Objective());
     if (lives == 0) {
         const int score = _player->Score();

@@ -70,6 +70,29 @@ def dialog_object(name, message, labels):
         {"type": "UIDialog"}], "children": children}
 
 
+def bar(name, y, color):
+    """A bar in the upper left corner; its foreground grows from the left edge."""
+    return {"name": name + "BarBackground", "layer": "UI", "components": [
+        {"type": "RectTransform", "AnchorMin": [0, 1], "AnchorMax": [0, 1], "Pivot": [0, 1],
+         "AnchoredPosition": [24, y], "SizeDelta": [241, 16]},
+        {"type": "Image", "Color": "#00000060", "RaycastTarget": False}],
+        "children": [{"name": name + "BarForeground", "layer": "UI", "components": [
+            {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0, 1], "Pivot": [0, 0.5],
+             "AnchoredPosition": [0, 0], "SizeDelta": [240, 0]},
+            {"type": "Image", "Color": color, "RaycastTarget": False}]}]}
+
+
+def hud():
+    return [
+        {"name": "Score", "layer": "UI", "components": [
+            {"type": "RectTransform", "AnchorMin": [1, 1], "AnchorMax": [1, 1], "Pivot": [1, 1],
+             "AnchoredPosition": [-24, -16], "SizeDelta": [260, 50]},
+            {"type": "Text", "Text": "000000", "FontSize": 36, "Alignment": "MiddleRight", "RaycastTarget": False}]},
+        bar("Life", -24, "#e74c3c"),
+        bar("Stamina", -48, "#f1c40f"),
+    ]
+
+
 def interface(level_number):
     return [
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
@@ -77,7 +100,7 @@ def interface(level_number):
             {"type": "RectTransform"}, {"type": "Canvas"},
             {"type": "CanvasScaler", "UiScaleMode": "ScaleWithScreenSize", "ReferenceResolution": [1280, 720],
              "MatchWidthOrHeight": 0.5}],
-         "children": [dialog_object(name, message, labels) for _, name, message, *labels in dialogs(level_number)]},
+         "children": hud() + [dialog_object(name, message, labels) for _, name, message, *labels in dialogs(level_number)]},
     ]
 
 
@@ -86,7 +109,12 @@ def controller(level_number, objectives):
         "type": "GameController", "LevelNumber": level_number,
         "_player": {"ref": "Player"}, "_player2": {"ref": "Player2"},
         "_camera": {"ref": "Main Camera"}, "_followCamera": {"ref": "FollowCamera"},
-        "_gameObjectives": [{"ref": name} for name in objectives]},
+        "_gameObjectives": [{"ref": name} for name in objectives],
+        "_scoreText": {"ref": "Canvas/Score"},
+        "_lifeBarBackground": {"ref": "Canvas/LifeBarBackground"},
+        "_lifeBarForeground": {"ref": "Canvas/LifeBarBackground/LifeBarForeground"},
+        "_staminaBarBackground": {"ref": "Canvas/StaminaBarBackground"},
+        "_staminaBarForeground": {"ref": "Canvas/StaminaBarBackground/StaminaBarForeground"}},
         **{field: {"ref": "Canvas/" + name} for field, name, *_ in dialogs(level_number)})]}
 
 
