@@ -445,7 +445,6 @@ void GameController::LateUpdate() { UpdateCamera(engine::Time::DeltaTime()); }
 void GameController::OnLowGravityPowerUpChanged(Player*, bool) {}
 void GameController::OnSloMoPowerUpChanged(Player*, bool) {}
 void GameController::OnTrickScoreChanged(int, int, bool) {}
-void GameController::OnComboTrick() {}
 void GameController::OnResetAtSpawnPointNormal() {}
 
 }  // namespace game

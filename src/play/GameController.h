@@ -190,6 +190,8 @@ private:
     void OnDeathMusicFinished();
     void ShowOnePlayerResultsAfterDeath();
     void HandOverToNextBeginnerObjective();
+    void ShowCourseWon();
+    static bool TutorialUnitEnded();
     void ShowResultsSuccessDialog(int score, int bonus, int stars);
     void ShowResultsFailedDialog(int score, int stars, int pointsShort);
 

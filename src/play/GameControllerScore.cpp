@@ -121,6 +121,29 @@ void GameController::OnLandedWithResult(PlayerResults result) {
         result == PlayerResults::LandingSlopy)
         GameAchievements::Instance()->UnlockAchievement(GameAchievementId::AchievementBackflip1);
     if (_player->Advanced()) BackToFollowCamera(_player->Objective());
+    if (!TutorialUnitEnded()) return;
+    const TutorialType type = Tutorial::Instance()->CurrentTutorialType();
+    if (type == TutorialType::Backflip || type == TutorialType::FrontFlip || type == TutorialType::Combo)
+        Tutorial::Instance()->SetCompletedMessage(type);
+}
+
+bool GameController::TutorialUnitEnded() {
+    return Tutorial::IsTutorialEnabled() && Tutorial::Instance()->CurrentTutorialState() == TutorialState::Ended;
+}
+
+void GameController::OnComboTrick() {
+    if (!Tutorial::IsTutorialEnabled()) return;
+    Tutorial* tutorial = Tutorial::Instance();
+    const TutorialType type = tutorial->CurrentTutorialType();
+    const int phase = tutorial->CurrentTutorialPhase();
+    const Player& p = *_player;
+    const bool onlyActionAnd = p.ControllerAction() && !p.ControllerUp() && !p.ControllerLeft();
+    const bool actionDown = onlyActionAnd && p.ControllerDown() && !p.ControllerRight();
+    const bool actionRight = onlyActionAnd && p.ControllerRight() && !p.ControllerDown();
+    if ((type == TutorialType::Combo && phase == 2 && actionDown) ||
+        (((type == TutorialType::Objective2 && phase == 2) || (type == TutorialType::Objective3 && phase == 3)) &&
+         actionRight))
+        tutorial->NextPhase();
 }
 
 void GameController::OnObjective(GameObjective* objective) {
@@ -150,10 +173,23 @@ void GameController::OnPlayerCompletedObjective(Player*, GameObjective* objectiv
     const auto inSet = [advanced](const GameObjective& o) { return advanced ? o.Advanced() : o.Beginner(); };
     const bool won = std::all_of(_gameObjectives.begin(), _gameObjectives.end(),
                                  [&](const auto& o) { return !inSet(*o) || o->Completed(); });
-    if (!won) {
-        if (!advanced) HandOverToNextBeginnerObjective();
-        return;
+    if (won) {
+        ShowCourseWon();
+    } else if (!advanced) {
+        HandOverToNextBeginnerObjective();
     }
+    if (!TutorialUnitEnded()) return;
+    const TutorialType type = Tutorial::Instance()->CurrentTutorialType();
+    if (type == TutorialType::Objective1 || type == TutorialType::Objective2) {
+        Tutorial::Instance()->SetCompletedMessage(type);
+    } else if (type == TutorialType::Objective3) {
+        Tutorial::Instance()->SetCompletedMessage(type);
+        RunAfterDelay([this] { _tutorialEndDialog->Show(); }, 1);
+    }
+}
+
+void GameController::ShowCourseWon() {
+    const bool advanced = _player->Advanced();
     const int score = _player->Score();
     const int bonus = GetScoreBonusForLives(_player->Lives());
     const int level = _level->LevelNumber();

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Text.h"
+#include "platform/l10n/Localization.h"
 #include "player/Player.h"
 #include "services/Level.h"
 #include "support/VirtualInput.h"
@@ -88,6 +89,27 @@ TEST_F(GameControllerScore, ALostRunSlowsTimeAndTheActionReleaseShowsTheFailedRe
     EXPECT_EQ(player->Lives(), 3);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_TRUE(controller->inputActions().Player().Action().Enabled());
+}
+
+TEST_F(GameControllerScore, CompletingTheLastAdvancedObjectiveWinsWithTheLivesBonusStored) {
+    Dialog("GetReadyDialog").MiddleButtonPressed();
+    Dialog("DifficultyDialog").BottomButtonPressed();  // advanced
+    world.Step();
+    player->SetScore(500);
+    auto objectives = engine::GameObject::FindObjectsOfType<GameObjective>();
+    ASSERT_GE(objectives.size(), 2u);
+    for (size_t i = 0; i + 1 < objectives.size(); ++i) {
+        objectives[i]->SetCompleted(true);
+        controller->OnPlayerCompletedObjective(player, objectives[i]);
+        EXPECT_FALSE(Dialog("ResultsSuccessDialog").IsVisible());
+    }
+    objectives.back()->SetCompleted(true);
+    controller->OnPlayerCompletedObjective(player, objectives.back());
+    ASSERT_TRUE(Dialog("ResultsSuccessDialog").IsVisible());
+    const int stars = Level::Instance()->GetStarsForLevelAndScore(1, 5500);
+    EXPECT_EQ(Message("ResultsSuccessDialog"),
+              "Score: 500\nLives bonus: 5000\n\nTotal: 5500\n" + engine::Localization::Get("Strings", "stars" + std::to_string(stars)));
+    EXPECT_EQ(Level::Instance()->GetScoreForLevel(1), 5500);
 }
 
 // Beginner play: completing an objective puts the athlete at the next beginner objective a
