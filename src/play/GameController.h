@@ -73,6 +73,8 @@ public:
     void OnLocationButtonPressed();
     void OnLocationButtonPressedPlayerTwo();
     void OnLocationButtonLongPressed();
+    void OnSloMoPressed();
+    void OnLowGravityPressed();
 
     // IPlayerDelegate
     void OnLowGravityPowerUpChanged(Player* player, bool enabled) override;

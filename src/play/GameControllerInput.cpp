@@ -49,6 +49,8 @@ void GameController::BindInputActions() {
     player.LocationP2().Performed.AddListener([this](const Context&) {
         if (_player2) _player2->SetSpawnPointByPlayer();
     });
+    player.LowGravity().Performed.AddListener([this](const Context&) { OnLowGravityPressed(); });
+    player.SloMo().Performed.AddListener([this](const Context&) { OnSloMoPressed(); });
     player.ToggleCamera().Performed.AddListener([this](const Context&) { ToggleCamera(); });
     player.ZoomIn().Performed.AddListener([this](const Context&) { Zoom(1); });
     player.ZoomOut().Performed.AddListener([this](const Context&) { Zoom(-1); });
@@ -275,6 +277,17 @@ void GameController::OnLocationButtonPressedPlayerTwo() {
 void GameController::OnLocationButtonLongPressed() {
     _player->SetSpawnPointByPlayer();
     if (_haptics) _haptics->PlayNormal();
+}
+
+// Power-ups are armed in one-player play only; low gravity only in practice.
+void GameController::OnSloMoPressed() {
+    if (_gameMode != GameMode::OnePlayer) return;
+    _player->SetSloMoEnabled(!_player->SloMoEnabled());
+}
+
+void GameController::OnLowGravityPressed() {
+    if (_gameMode != GameMode::OnePlayer || !_player->Practice()) return;
+    _player->SetLowGravityEnabled(!_player->LowGravityEnabled());
 }
 
 void GameController::BindOverlay(bool bind) {

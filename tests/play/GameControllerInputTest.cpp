@@ -100,6 +100,20 @@ TEST_F(GameControllerKeyboard, DownKeyHoldsControllerDownUntilReleased) {
     EXPECT_FALSE(player->ControllerDown());
 }
 
+TEST_F(GameControllerKeyboard, PowerUpKeysArmSlowMotionAlwaysAndLowGravityOnlyInPractice) {
+    Tap(Key::Digit4);
+    Tap(Key::Digit3);
+    world.Step();
+    EXPECT_TRUE(player->SloMoEnabled());
+    EXPECT_FALSE(player->LowGravityEnabled());  // freestyle is not practice
+    player->SetPractice(true);
+    Tap(Key::Digit3);
+    Tap(Key::Digit4);
+    world.Step();
+    EXPECT_TRUE(player->LowGravityEnabled());
+    EXPECT_FALSE(player->SloMoEnabled());
+}
+
 TEST_F(GameControllerKeyboard, OnlyOneAthletePlaysOutsideTwoPlayerMode) {
     world.Step();
     EXPECT_EQ(world.Find<Player>("Player2"), nullptr);
