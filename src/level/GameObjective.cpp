@@ -89,8 +89,7 @@ void GameObjective::CheckLayout() const {
 }
 
 engine::RigCamera* GameObjective::Camera() {
-    const engine::ScreenOrientation o = engine::Screen::Orientation();
-    const bool portrait = o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
+    const bool portrait = engine::IsPortrait(engine::Screen::Orientation());
     const engine::Ref<engine::RigCamera>& other = portrait ? _landscapeCamera : _portraitCamera;
     if (other) other->gameObject().SetActive(false);
     return portrait ? _portraitCamera.Get() : _landscapeCamera.Get();

@@ -5,8 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/gui/Text.h"
 #include "platform/l10n/Format.h"
-#include "platform/l10n/Localization.h"
 #include "play/IFreestyleTimerDelegate.h"
+#include "services/Strings.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ void FreestyleTimer::Awake() {
     _timeLeft = _timeLimit;
     _isRunning = false;
     _timerText = GetComponent<engine::Text>();
-    _timeString = engine::Localization::Get("Strings", TimeStringKey);
+    _timeString = StringsEntry(TimeStringKey);
 }
 
 void FreestyleTimer::Update() {

@@ -29,14 +29,6 @@ Vector2 WorldPosition(const engine::RectTransform& rect) {
     return {p.x, p.y};
 }
 
-bool IsLandscape(engine::ScreenOrientation o) {
-    return o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight;
-}
-
-bool IsPortrait(engine::ScreenOrientation o) {
-    return o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
-}
-
 }  // namespace
 
 ServiceInstance<GamepadOverlay> GamepadOverlay::_instance;
@@ -217,11 +209,11 @@ void GamepadOverlay::ApplySafeArea() {
     const engine::ScreenOrientation o = engine::Screen::Orientation();
 
     float left = _offsetMin.x, right = -_offsetMax.x, bottom = _offsetMin.y;
-    if (IsLandscape(o)) {
+    if (engine::IsLandscape(o)) {
         const float m = std::max(_offsetMin.x + safe.x / s, (w - (safe.x + safe.width)) / s - _offsetMax.x);
         // Wide screens round their corners: keep the controls off them.
         left = right = m < 13 && w / h > 1.8f ? m + 12 : m;
-    } else if (IsPortrait(o)) {
+    } else if (engine::IsPortrait(o)) {
         left = right = 8;
         bottom = std::max(_offsetMin.y, safe.y / s);
     }

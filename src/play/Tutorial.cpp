@@ -3,14 +3,14 @@
 #include "play/TutorialUnit.h"
 #include "player/Player.h"
 #include "services/GameSettings.h"
+#include "services/Strings.h"
+#include "ui/PanelVisibility.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Text.h"
 #include "platform/l10n/Format.h"
-#include "platform/l10n/Localization.h"
 
 namespace game {
 
@@ -18,8 +18,6 @@ bool Tutorial::_isTutorialEnabled = false;
 ServiceInstance<Tutorial> Tutorial::_instance;
 
 namespace {
-
-std::string Entry(const std::string& key) { return engine::Localization::Get("Strings", key); }
 
 const char* KeyPrefix(TutorialType type) {
     switch (type) {
@@ -37,19 +35,19 @@ const char* KeyPrefix(TutorialType type) {
 std::string Introduction(TutorialType type) {
     const GameSettings& s = *GameSettings::Instance();
     switch (type) {
-        case TutorialType::Backflip: return engine::Format(Entry("tutorial_backflip_0"), s.GetActionButtonName());
-        case TutorialType::FrontFlip: return engine::Format(Entry("tutorial_front_flip_0"), s.GetActionButtonName());
-        case TutorialType::Combo: return engine::Format(Entry("tutorial_combo_0"), s.GetActionButtonName());
-        case TutorialType::Climb: return engine::Format(Entry("tutorial_climb"), s.GetClimbButtonName());
-        case TutorialType::Sprint: return engine::Format(Entry("tutorial_sprint"), s.GetSprintButtonName());
-        case TutorialType::SetSpawn: return engine::Format(Entry("tutorial_set_spawn"), s.GetSetSpawnButtonName());
-        case TutorialType::Respawn: return engine::Format(Entry("tutorial_respawn"), s.GetRespawnButtonName());
+        case TutorialType::Backflip: return engine::Format(StringsEntry("tutorial_backflip_0"), s.GetActionButtonName());
+        case TutorialType::FrontFlip: return engine::Format(StringsEntry("tutorial_front_flip_0"), s.GetActionButtonName());
+        case TutorialType::Combo: return engine::Format(StringsEntry("tutorial_combo_0"), s.GetActionButtonName());
+        case TutorialType::Climb: return engine::Format(StringsEntry("tutorial_climb"), s.GetClimbButtonName());
+        case TutorialType::Sprint: return engine::Format(StringsEntry("tutorial_sprint"), s.GetSprintButtonName());
+        case TutorialType::SetSpawn: return engine::Format(StringsEntry("tutorial_set_spawn"), s.GetSetSpawnButtonName());
+        case TutorialType::Respawn: return engine::Format(StringsEntry("tutorial_respawn"), s.GetRespawnButtonName());
         case TutorialType::Objective1:
-            return engine::Format(Entry("tutorial_objective1_0"), s.GetActionButtonName());
+            return engine::Format(StringsEntry("tutorial_objective1_0"), s.GetActionButtonName());
         case TutorialType::Objective2:
-            return engine::Format(Entry("tutorial_objective2_0"), s.GetCameraButtonName(), s.GetActionButtonName());
+            return engine::Format(StringsEntry("tutorial_objective2_0"), s.GetCameraButtonName(), s.GetActionButtonName());
         case TutorialType::Objective3:
-            return engine::Format(Entry("tutorial_objective3_0"), s.GetActionButtonName(), s.GetCameraButtonName());
+            return engine::Format(StringsEntry("tutorial_objective3_0"), s.GetActionButtonName(), s.GetCameraButtonName());
         default: return {};
     }
 }
@@ -149,7 +147,7 @@ void Tutorial::OnTutorialChangedPhase(TutorialType type, int phase) {
     const char* prefix = KeyPrefix(type);
     if (!prefix) return;
     const GameSettings& s = *GameSettings::Instance();
-    const std::string text = Entry(prefix + std::to_string(phase + 1));
+    const std::string text = StringsEntry(prefix + std::to_string(phase + 1));
     if (type == TutorialType::Combo && phase == 1)
         SetText(engine::Format(text, s.GetDownButtonName(), s.GetActionButtonName()));
     else if (type == TutorialType::Objective3 && phase == 2)
@@ -160,13 +158,13 @@ void Tutorial::OnTutorialChangedPhase(TutorialType type, int phase) {
 
 void Tutorial::SetCompletedMessage(TutorialType type) {
     switch (type) {
-        case TutorialType::Backflip: SetText(Entry("tutorial_backflip_4")); break;
-        case TutorialType::FrontFlip: SetText(Entry("tutorial_front_flip_3")); break;
-        case TutorialType::Combo: SetText(Entry("tutorial_combo_6")); break;
-        case TutorialType::Objective1: SetText(Entry("tutorial_objective1_4")); break;
+        case TutorialType::Backflip: SetText(StringsEntry("tutorial_backflip_4")); break;
+        case TutorialType::FrontFlip: SetText(StringsEntry("tutorial_front_flip_3")); break;
+        case TutorialType::Combo: SetText(StringsEntry("tutorial_combo_6")); break;
+        case TutorialType::Objective1: SetText(StringsEntry("tutorial_objective1_4")); break;
         case TutorialType::Objective2:
         case TutorialType::Objective3:
-            SetText(engine::Format(Entry("tutorial_objective3_7"), GameSettings::Instance()->GetRespawnButtonName()));
+            SetText(engine::Format(StringsEntry("tutorial_objective3_7"), GameSettings::Instance()->GetRespawnButtonName()));
             break;
         default: break;
     }
@@ -175,9 +173,7 @@ void Tutorial::SetCompletedMessage(TutorialType type) {
 void Tutorial::SetPanelShown(bool shown) {
     // A tutorial made by Instance() has no panel.
     if (!TutorialPanel) return;
-    TutorialPanel->SetAlpha(shown ? 1.0f : 0.0f);
-    TutorialPanel->SetBlocksRaycasts(shown);
-    TutorialPanel->SetInteractable(shown);
+    game::SetPanelShown(*TutorialPanel, shown);
 }
 
 void Tutorial::SetText(std::string text) {

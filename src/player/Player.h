@@ -55,6 +55,7 @@ public:
     static constexpr float PlayerLandingSlopy = PlayerRules::LandingSlopy;
     static constexpr float PlayerLandingChaining = PlayerRules::LandingChaining;
     static constexpr int RagdollBodyCount = 16;
+    static constexpr int FullLives = 3;  // given at each full reset
     static constexpr std::array<int, 8> PlayerBackflipsFirst{4, 5, 6, 7, 8, 9, 10, 11};
     static constexpr std::array<int, 9> PlayerBackflipsSecond{0, 4, 5, 6, 7, 8, 9, 10, 11};
     static constexpr const char* SpawnPointPath = "Models/SpawnPoint";

@@ -6,19 +6,17 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Renderer.h"
 #include "services/SoundManager.h"
+#include "services/TimeScale.h"
 
 namespace game {
 
 namespace {
 constexpr float RecoverySeconds = 3;
 constexpr float SloMoTimeScale = 0.333f;
-constexpr float StepsPerSecond = 60;
-constexpr int FullLives = 3;
 constexpr int ChainCost = 20;
 }  // namespace
 
@@ -108,15 +106,7 @@ void Player::StartTimeScaleRoutine(bool sloMo) {
 }
 
 engine::Routine Player::SetSloMoEnabledRoutine(bool enabled) {
-    const float target = enabled ? SloMoTimeScale : 1.0f;
-    while (engine::Time::TimeScale() != target) {
-        const float scale = engine::Mathf::MoveTowards(engine::Time::TimeScale(), target, engine::Time::UnscaledDeltaTime());
-        engine::Time::SetTimeScale(scale);
-        engine::Time::SetFixedDeltaTime(scale / StepsPerSecond);
-        co_await engine::NextFrame{};
-    }
-    engine::Time::SetTimeScale(target);
-    engine::Time::SetFixedDeltaTime(target / StepsPerSecond);
+    co_await EaseTimeScale(enabled ? SloMoTimeScale : 1.0f);
     _sloMoCoroutine = {};
 }
 

@@ -4,9 +4,9 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Gamepad.h"
-#include "platform/l10n/Localization.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/Haptics.h"
+#include "services/Strings.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Text(const std::string& key) { return engine::Localization::Get("Strings", key); }
+std::string Text(const std::string& key) { return StringsEntry(key); }
 
 // The entry of a face button of the current gamepad, or `fallback` without one.
 std::string FaceButtonText(engine::FaceButton button, const char* fallback) {
@@ -97,8 +97,7 @@ float GameSettings::GetPxperiencePercent() const {
 }
 
 bool GameSettings::IsPortrait() {
-    const auto o = engine::Screen::Orientation();
-    return o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
+    return engine::IsPortrait(engine::Screen::Orientation());
 }
 
 std::string GameSettings::GetActionButtonName() const { return FaceButtonText(engine::FaceButton::South, "action_button"); }

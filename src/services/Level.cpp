@@ -1,8 +1,8 @@
 #include "services/Level.h"
 
 #include "platform/l10n/Format.h"
-#include "platform/l10n/Localization.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "services/Strings.h"
 
 
 namespace game {
@@ -55,7 +55,7 @@ int Level::GetStarsForLevelAndScore(int level, int score) const {
 
 std::string Level::GetStarsStringForLevel(int level) const {
     const int stars = GetStarsForLevelAndScore(level, GetScoreForLevel(level));
-    return engine::Localization::Get("Strings", engine::Format("stars{0}", stars));
+    return StringsEntry(engine::Format("stars{0}", stars));
 }
 
 int Level::GetMinimumScoreForLevel(int level) const { return ProgressOf(level).minimum; }
@@ -71,7 +71,7 @@ void Level::ResetProgress() {
 }
 
 std::string Level::GetLevelName(int level) {
-    return engine::Localization::Get("Strings", engine::Format("level_{0:00}_name", level));
+    return StringsEntry(engine::Format("level_{0:00}_name", level));
 }
 
 }  // namespace game

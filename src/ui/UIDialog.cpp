@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "ui/ChildComponent.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/CanvasGroup.h"
+#include "ui/PanelVisibility.h"
 #include "platform/gui/Text.h"
 
 namespace game {
@@ -47,9 +47,7 @@ engine::Button* UIDialog::BottomButton() {
 void UIDialog::SetShown(bool shown) {
     Bind();
     if (!_canvasGroup) return;
-    _canvasGroup->SetAlpha(shown ? 1.0f : 0.0f);
-    _canvasGroup->SetInteractable(shown);
-    _canvasGroup->SetBlocksRaycasts(shown);
+    SetPanelShown(*_canvasGroup, shown);
 }
 
 void UIDialog::Show() {
