@@ -12,9 +12,11 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RigCamera.h"
+#include "platform/render/Sprite.h"
 #include "player/Player.h"
 #include "platform/core/SceneManager.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -22,18 +24,58 @@
 #include "platform/l10n/Format.h"
 #include "platform/l10n/Localization.h"
 #include "play/FreestyleTimer.h"
+#include "play/GameMenu.h"
 #include "play/Tutorial.h"
 #include "services/GameSettings.h"
 #include "services/Level.h"
 #include "services/SoundManager.h"
+#include "services/TimeScale.h"
+#include "ui/ButtonLongPress.h"
+#include "ui/Checkbox.h"
+#include "ui/VolumeAnimator.h"
 #include "ui/UIDialog.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
 namespace {
-constexpr float PhysicsStep = 1.0f / 60.0f;
+using C = GameController;
+
+// The public operations the scene's buttons name in their clicks.
+constexpr std::array<std::pair<std::string_view, void (C::*)()>, 22> ButtonMessages{{
+    {"ShowGameMenu", &C::ShowGameMenu},
+    {"HideGameMenu", &C::HideGameMenu},
+    {"OnMenuButtonPressed", &C::OnMenuButtonPressed},
+    {"OnStatusButtonPressed", &C::OnStatusButtonPressed},
+    {"OnControlsButtonPressed", &C::OnControlsButtonPressed},
+    {"OnSettingsButtonPressed", &C::OnSettingsButtonPressed},
+    {"OnResumeButtonPressed", &C::OnResumeButtonPressed},
+    {"OnRestartButtonPressed", &C::OnRestartButtonPressed},
+    {"ToggleRecording", &C::ToggleRecording},
+    {"OnCameraButtonPressed", &C::OnCameraButtonPressed},
+    {"OnSloMoPressed", &C::OnSloMoPressed},
+    {"OnLowGravityPressed", &C::OnLowGravityPressed},
+    {"OnActionBeganPlayerOne", &C::OnActionBeganPlayerOne},
+    {"OnActionEndedPlayerOne", &C::OnActionEndedPlayerOne},
+    {"OnBackflipOneChange", &C::OnBackflipOneChange},
+    {"OnBackflipTwoChange", &C::OnBackflipTwoChange},
+    {"OnBackflipOnePlayerTwoChange", &C::OnBackflipOnePlayerTwoChange},
+    {"OnBackflipTwoPlayerTwoChange", &C::OnBackflipTwoPlayerTwoChange},
+    {"OnSwitchPlayers", &C::OnSwitchPlayers},
+    {"OnLocationButtonPressed", &C::OnLocationButtonPressed},
+    {"OnLocationButtonPressedPlayerTwo", &C::OnLocationButtonPressedPlayerTwo},
+    {"OnLocationButtonLongPressed", &C::OnLocationButtonLongPressed},
+}};
+
+// The component of the active object so named, or none.
+template <class T>
+T* FindNamed(std::string_view name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
 }  // namespace
 
 GameController::GameController() = default;
@@ -56,10 +98,40 @@ void GameController::Describe(engine::Fields& f) {
     f("_staminaBarBackground", _staminaBarBackground);
     f("_staminaBarForeground", _staminaBarForeground);
     f("_scoreText", _scoreText);
+    f("_trickScoreText", _trickScoreText);
+    f("_trickScoreXText", _trickScoreXText);
+    f("_trickScoreMultiplierText", _trickScoreMultiplierText);
+    f("_trickScoreCanvasGroup", _trickScoreCanvasGroup);
+    f("_tutorialPanel", _tutorialPanel);
+    f("_volumeAnimator", _volumeAnimator);
+    f("_gameControls", _gameControls);
+    f("backflipSprites", backflipSprites);
+    f("_backflipOneButton", _backflipOneButton);
+    f("_backflipTwoButton", _backflipTwoButton);
+    f("_backflipOnePlayerTwoButton", _backflipOnePlayerTwoButton);
+    f("_backflipTwoPlayerTwoButton", _backflipTwoPlayerTwoButton);
+    f("_lowGravityButton", _lowGravityButton);
+    f("_sloMoButton", _sloMoButton);
+    f("_eyeButton", _eyeButton);
+    f("_locationButton", _locationButton);
+    f("_statusGoalsText", _statusGoalsText);
+    f("_statusPlayerLevelText", _statusPlayerLevelText);
+    f("_statusExperienceBarForeground", _statusExperienceBarForeground);
+    f("_statusExperienceBarBackground", _statusExperienceBarBackground);
+    f("_statusBestScoreText", _statusBestScoreText);
     f("_gameObjectives", _gameObjectives);
     f("LevelNumber", LevelNumber);
 }
 ENGINE_REGISTER_COMPONENT(GameController);
+
+bool GameController::OnMessage(std::string_view message) {
+    for (const auto& [name, operation] : ButtonMessages) {
+        if (name != message) continue;
+        (this->*operation)();
+        return true;
+    }
+    return false;
+}
 
 void GameController::Awake() {
     _gameMode = Level::Instance()->GameMode();
@@ -91,10 +163,16 @@ void GameController::OnDisable() {
     BindOrientationListener(false);
 }
 
-// The sound service and the input system outlive the scene.
+// The sound service, the input system and the stored collision rule outlive the scene.
 void GameController::OnDestroy() {
+    if (_locationButton) {
+        _locationButton->OnPressAction.Remove(this, &GameController::OnLocationButtonPressed);
+        _locationButton->OnLongPressAction.Remove(this, &GameController::OnLocationButtonLongPressed);
+    }
     if (_soundManager) _soundManager->MusicDeathOnFinishedCallback().Remove(this, &GameController::OnDeathMusicFinished);
     if (auto* input = engine::InputSystem::Instance()) input->OnDeviceChange.RemoveListener(_deviceChangeToken);
+    if (Checkbox* collisions = _gameMenu ? _gameMenu->CollisionsCheckbox() : nullptr)
+        collisions->OnCheckboxChanged.Remove(this, &GameController::OnSettingsCollisionsChanged);
 }
 
 // The listener outlives the scene, so the handlers come off whenever the controller is disabled.
@@ -111,8 +189,8 @@ void GameController::BindOrientationListener(bool bind) {
 
 void GameController::Start() {
     engine::Time::SetFixedDeltaTime(PhysicsStep);
-    if (engine::GameObject* timer = engine::GameObject::Find("FreestyleTimer")) {
-        _freestyleTimer = timer->GetComponent<FreestyleTimer>();
+    FindMenuObjects();
+    if ((_freestyleTimer = FindNamed<FreestyleTimer>("FreestyleTimer"))) {
         _freestyleTimer->SetDelegate(this);
         _freestyleTimer->HideTimer();
     }
@@ -123,12 +201,22 @@ void GameController::Start() {
         _soundManager->MusicDeathOnFinishedCallback().Add(this, &GameController::OnDeathMusicFinished);
     }
     _player->SetPlayerDelegate(this);
+    if (_locationButton) {
+        _locationButton->OnPressAction.Add(this, &GameController::OnLocationButtonPressed);
+        _locationButton->OnLongPressAction.Add(this, &GameController::OnLocationButtonLongPressed);
+    }
+    OnTrickScoreChanged(0, 0, false);
     _selectionHidden = engine::Gamepad::Current() == nullptr;
     // The level record holds this scene's number before a show handler reads it.
     _level = Level::Instance();
     _level->SetLevelNumber(LevelNumber);
     WireDialogs();
     ShowFirstDialog();
+    if (_gameMode == GameMode::TwoPlayers) {
+        SetPlayersColiideWithEachOther(GameSettings::Instance()->CollisionsEnabled());
+        if (Checkbox* collisions = _gameMenu ? _gameMenu->CollisionsCheckbox() : nullptr)
+            collisions->OnCheckboxChanged.Add(this, &GameController::OnSettingsCollisionsChanged);
+    }
     _player->SetAdvanced(true);
     for (auto& objective : _gameObjectives) objective->ResetObjective();
 
@@ -157,242 +245,12 @@ void GameController::Start() {
     StartCamera(start.x, start.y);
 }
 
-void GameController::WireDialogs() {
-    using C = GameController;
-    auto wire = [this](UIDialog* dialog, void (C::*show)(), void (C::*hide)(), void (C::*upper)(), void (C::*middle)(),
-                       void (C::*bottom)()) {
-        if (!dialog) return;
-        if (show) dialog->OnDialogShow.Add(this, show);
-        if (hide) dialog->OnDialogHide.Add(this, hide);
-        if (upper) dialog->OnUpperButtonPressed.Add(this, upper);
-        if (middle) dialog->OnMiddleButtonPressed.Add(this, middle);
-        if (bottom) dialog->OnBottomButtonPressed.Add(this, bottom);
-    };
-    if (_gameMode == GameMode::Multiplayer) return;
-    if (LevelNumber == 0) {
-        wire(_getReadySandboxDialog.Get(), &C::OnGetReadySandboxDialogShow, nullptr, nullptr, nullptr,
-             &C::OnGetReadySandboxDialogPlayButtonPressed);
-    } else if (_gameMode == GameMode::TwoPlayers) {
-        wire(_getReadyTwoPlayersDialog.Get(), &C::OnGetReadyTwoPlayersDialogShow, nullptr, nullptr, nullptr,
-             &C::OnGetReadyTwoPlayersDialogPlayButtonPressed);
-    } else if (LevelNumber == 1) {
-        wire(_getReadyDialog.Get(), &C::OnGetReadyDialogShow, nullptr, &C::OnGetReadyDialogPracticeButtonPressed,
-             &C::OnGetReadyDialogPlayButtonPressed, &C::OnGetReadyDialogFreestyleButtonPressed);
-    } else {
-        wire(_getReadyDialog.Get(), &C::OnGetReadyDialogShow, nullptr, &C::OnGetReadyDialogPlayButtonPressed,
-             &C::OnGetReadyDialogFreestyleButtonPressed, &C::OnGetReadyDialogPracticeButtonPressed);
-    }
-    if (_gameMode != GameMode::OnePlayer) return;
-    wire(_difficultyDialog.Get(), &C::OnDifficultyDialogShow, &C::OnDifficultyDialogHide, nullptr,
-         &C::OnDifficultyDialogBeginnerButtonPressed, &C::OnDifficultyDialogAdvancedButtonPressed);
-    wire(_resultsSuccessDialog.Get(), &C::OnResultsSuccessDialogShow, &C::OnResultsDialogHide, nullptr,
-         &C::OnResultsDialogRetryButtonPressed, &C::OnResultsDialogMainMenuButtonPressed);
-    wire(_resultsFailedDialog.Get(), &C::OnResultsFailedDialogShow, &C::OnResultsDialogHide,
-         &C::OnResultsDialogRetryButtonPressed, &C::OnResultsFailedDialogPracticeButtonPressed,
-         &C::OnResultsDialogMainMenuButtonPressed);
-    wire(_tutorialEndDialog.Get(), &C::OnTutorialEndDialogShow, &C::OnTutorialEndDialogHide,
-         &C::OnTutorialEndDialogContinueButtonPressed, &C::OnTutorialEndDialogPlayButtonPressed,
-         &C::OnTutorialEndDialogPracticeButtonPressed);
-}
-
-// The mode's first dialog; without one (Multiplayer) play starts at once.
-void GameController::ShowFirstDialog() {
-    UIDialog* first = nullptr;
-    if (_gameMode == GameMode::OnePlayer) first = LevelNumber == 0 ? _getReadySandboxDialog.Get() : _getReadyDialog.Get();
-    if (_gameMode == GameMode::TwoPlayers)
-        first = LevelNumber == 0 ? _getReadySandboxDialog.Get() : _getReadyTwoPlayersDialog.Get();
-    if (first) first->Show();
-}
-
-void GameController::OpenDialogInput(engine::Button* selected) {
-    _inputActions->Player().Disable();
-    _inputActions->UI().Navigate().Enable();
-    if (_selectionHidden || !selected) return;
-    if (auto* events = engine::EventSystem::Current()) events->SetSelectedGameObject(&selected->gameObject());
-}
-
-void GameController::StartPlayInput() {
-    _inputActions->Player().Enable();
-    _inputActions->UI().Navigate().Disable();
-}
-
-void GameController::SetFlags(Player& player, bool practice, bool freestyle, bool advanced) {
-    player.SetPractice(practice);
-    player.SetFreestyle(freestyle);
-    player.SetAdvanced(advanced);
-}
-
-void GameController::ZeroLookAhead() {
-    _cameraOffsetXRatio = 0;
-    _cameraOffsetYRatio = 0;
-}
-
-void GameController::ShowObjective(GameObjective& objective) {
-    if (objective.Marker()) objective.Marker()->SetActive(true);
-    if (objective.StartContactingPlayer(_player->gameObject())) objective.SetCurrent(true);
-}
-
-void GameController::PrepareObjectivesForPractice() {
-    for (auto& objective : _gameObjectives) {
-        objective->ResetWithMarkerHidden(true);
-        if (objective->StartContactingPlayer(_player->gameObject())) objective->SetCurrent(true);
-    }
-}
-
-void GameController::DeactivateTutorialOnFirstCourse() {
-    if (_level->LevelNumber() == 1) Tutorial::Instance()->gameObject().SetActive(false);
-}
-
-void GameController::OnGetReadyDialogShow() {
-    OpenDialogInput(_getReadyDialog->UpperButton());
-    _getReadyDialog->SetMessage(engine::Format(engine::Localization::Get("Strings", "one_player_get_ready_message"),
-                                               Level::GetLevelName(LevelNumber)));
-}
-
-void GameController::OnGetReadyTwoPlayersDialogShow() {
-    OpenDialogInput(_getReadyTwoPlayersDialog->BottomButton());
-    _getReadyTwoPlayersDialog->SetMessage(engine::Format(
-        engine::Localization::Get("Strings", "two_players_get_ready_message"), Level::GetLevelName(LevelNumber)));
-}
-
-void GameController::OnGetReadySandboxDialogShow() {
-    OpenDialogInput(_getReadySandboxDialog->BottomButton());
-}
-void GameController::OnDifficultyDialogShow() { OpenDialogInput(_difficultyDialog->MiddleButton()); }
-void GameController::OnDifficultyDialogHide() { StartPlayInput(); }
-void GameController::OnResultsSuccessDialogShow() {
-    OpenDialogInput(_resultsSuccessDialog->MiddleButton());
-}
-void GameController::OnResultsFailedDialogShow() {
-    OpenDialogInput(_resultsFailedDialog->UpperButton());
-}
-void GameController::OnResultsDialogHide() { StartPlayInput(); }
-void GameController::OnTutorialEndDialogShow() { OpenDialogInput(_tutorialEndDialog->UpperButton()); }
-void GameController::OnTutorialEndDialogHide() { StartPlayInput(); }
-
-void GameController::OnGetReadyDialogPracticeButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, true, false, true);
-    _getReadyDialog->Hide();
-    if (_level->LevelNumber() == 1) {
-        Tutorial* tutorial = Tutorial::Instance();
-        tutorial->gameObject().SetActive(true);
-        tutorial->SetPlayer(_player.Get());
-        for (auto& objective : _gameObjectives) {
-            const std::string_view name = objective->gameObject().Name();
-            if (name.ends_with("e1") || name.ends_with("e2") || name.ends_with("e3")) {
-                ShowObjective(*objective);
-            } else {
-                objective->SetCompleted(true);
-            }
-        }
-    } else {
-        PrepareObjectivesForPractice();
-    }
-    StartPlayInput();
-}
-
-void GameController::OnGetReadyDialogPlayButtonPressed() {
-    _player->SetPractice(false);
-    DeactivateTutorialOnFirstCourse();
-    _getReadyDialog->Hide();
-    _difficultyDialog->Show();
-}
-
-void GameController::OnGetReadyDialogFreestyleButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, false, true, true);
-    for (auto& objective : _gameObjectives) objective->SetCompleted(true);
-    _getReadyDialog->Hide();
-    DeactivateTutorialOnFirstCourse();
-    if (_freestyleTimer) _freestyleTimer->StartTimer();
-    _player->SetObjective(nullptr);
-    StartPlayInput();
-}
-
-void GameController::OnGetReadyTwoPlayersDialogPlayButtonPressed() {
-    for (auto& objective : _gameObjectives) objective->SetCompleted(true);
-    ZeroLookAhead();
-    SetFlags(*_player, true, false, true);
-    if (_player2) SetFlags(*_player2, true, false, true);
-    _getReadyTwoPlayersDialog->Hide();
-    StartPlayInput();
-}
-
-void GameController::OnGetReadySandboxDialogPlayButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, true, false, true);
-    if (_player2) {
-        _player2->SetAdvanced(true);
-        _player2->SetPractice(true);
-    }
-    _getReadySandboxDialog->Hide();
-    StartPlayInput();
-}
-
-void GameController::OnDifficultyDialogBeginnerButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, false, false, false);
-    for (auto& objective : _gameObjectives) {
-        if (objective->Beginner()) {
-            ShowObjective(*objective);
-        } else {
-            objective->SetCompleted(true);
-        }
-    }
-    _difficultyDialog->Hide();
-}
-
-void GameController::OnDifficultyDialogAdvancedButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, false, false, true);
-    for (auto& objective : _gameObjectives) ShowObjective(*objective);
-    _difficultyDialog->Hide();
-}
-
-void GameController::OnResultsDialogRetryButtonPressed() {
-    RestartLevel();
-    if (_player->Freestyle()) {
-        if (_freestyleTimer) _freestyleTimer->StartTimer();
-    } else {
-        for (auto& objective : _gameObjectives) {
-            if (_player->Advanced() || objective->Beginner()) {
-                if (objective->Marker()) objective->Marker()->SetActive(true);
-            } else {
-                objective->SetCompleted(true);
-            }
-        }
-    }
-    if (_resultsSuccessDialog->IsVisible()) _resultsSuccessDialog->Hide();
-    if (_resultsFailedDialog->IsVisible()) _resultsFailedDialog->Hide();
-}
-
-void GameController::OnResultsFailedDialogPracticeButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, true, false, true);
-    PrepareObjectivesForPractice();
-    _player->ResetContinue();
-    _resultsFailedDialog->Hide();
-}
-
-void GameController::OnResultsDialogMainMenuButtonPressed() { QuitToHomeScene(); }
-
-void GameController::OnTutorialEndDialogContinueButtonPressed() { _tutorialEndDialog->Hide(); }
-
-void GameController::OnTutorialEndDialogPlayButtonPressed() {
-    RestartLevel();
-    _player->SetPractice(false);
-    DeactivateTutorialOnFirstCourse();
-    _tutorialEndDialog->Hide();
-    _difficultyDialog->Show();
-}
-
-void GameController::OnTutorialEndDialogPracticeButtonPressed() {
-    ZeroLookAhead();
-    SetFlags(*_player, true, false, true);
-    DeactivateTutorialOnFirstCourse();
-    for (auto& objective : _gameObjectives) objective->ResetWithMarkerHidden(true);
-    _tutorialEndDialog->Hide();
+void GameController::FindMenuObjects() {
+    _gameMenu = FindNamed<GameMenu>("GameMenu");
+    _resumeButton = FindNamed<engine::Button>("ResumeButton");
+    _statusPanel = FindNamed<engine::CanvasGroup>("StatusPanel");
+    _controlsPanel = FindNamed<engine::CanvasGroup>("ControlsPanel");
+    _settingsPanel = FindNamed<engine::CanvasGroup>("SettingsPanel");
 }
 
 void GameController::RestartLevel() {
@@ -412,10 +270,9 @@ void GameController::RestartLevel() {
 void GameController::OnRestartButtonPressed() {
     RestartLevel();
     if (_freestyleTimer) _freestyleTimer->HideTimer();
-    for (UIDialog* dialog : {_getReadyDialog.Get(), _difficultyDialog.Get(), _resultsSuccessDialog.Get(),
-                             _resultsFailedDialog.Get(), _tutorialEndDialog.Get(), _getReadyTwoPlayersDialog.Get(),
-                             _getReadySandboxDialog.Get()})
+    for (UIDialog* dialog : Dialogs())
         if (dialog && dialog->IsVisible()) dialog->Hide();
+    HideGameMenu();
     ShowFirstDialog();
 }
 
@@ -440,11 +297,13 @@ engine::Routine GameController::LoadHomeScene() {
     co_await engine::NextFrame{};
 }
 
+void GameController::Update() {
+    UpdateDragTarget();
+    UpdateSelection();
+}
+
 void GameController::LateUpdate() { UpdateCamera(engine::Time::DeltaTime()); }
 
-void GameController::OnLowGravityPowerUpChanged(Player*, bool) {}
-void GameController::OnSloMoPowerUpChanged(Player*, bool) {}
-void GameController::OnTrickScoreChanged(int, int, bool) {}
 void GameController::OnResetAtSpawnPointNormal() {}
 
 }  // namespace game

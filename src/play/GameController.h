@@ -13,19 +13,27 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Camera;
+class CanvasGroup;
+class GameObject;
 class RigCamera;
 class Button;
 class Image;
+class Sprite;
+class TargetJoint2D;
 class Text;
 class InputDevice;
 }  // namespace engine
 
 namespace game {
 
+class ButtonLongPress;
+class GameMenu;
 class GameObjective;
 class GamepadOverlay;
 class Haptics;
@@ -36,9 +44,11 @@ class UIDialog;
 class OrientationChangeListener;
 class TQLGameObject;
 class Player;
+class VolumeAnimator;
 
-// The controller of a level scene: starts the course, routes input to the athletes and
-// moves the follow camera after each frame's updates.
+// The controller of a level scene: starts the course, routes input to the athletes, keeps the
+// HUD and the in-game menu and moves the follow camera after each frame's updates. The scene's
+// buttons reach its public operations by message (OnMessage).
 class GameController final : public engine::Component, public IPlayerDelegate, public IFreestyleTimerDelegate {
 public:
     static constexpr std::array<float, 6> CameraShakeMagnitude{-1, 0.9f, -0.75f, 0.5f, -0.25f, 0.6f};
@@ -55,6 +65,7 @@ public:
     // The action map this controller reads (tests drive it through virtual devices).
     InputActions& inputActions() { return *_inputActions; }
     float CameraZPosition() const { return _cameraZPosition; }
+    float CameraOffsetXRatio() const { return _cameraOffsetXRatio; }
 
     // Camera step; runs once per frame after the updates with the scaled time step.
     void UpdateCamera(float deltaTime);
@@ -73,8 +84,45 @@ public:
     void OnLocationButtonPressed();
     void OnLocationButtonPressedPlayerTwo();
     void OnLocationButtonLongPressed();
+    void OnLocationButtonLongPressedPlayerTwo();
     void OnSloMoPressed();
     void OnLowGravityPressed();
+    void OnBackflipOneChange();
+    void OnBackflipTwoChange();
+    void OnBackflipOnePlayerTwoChange();
+    void OnBackflipTwoPlayerTwoChange();
+    // Swaps the two athletes' roles and their flip buttons' images; nothing without athlete two.
+    void OnSwitchPlayers();
+
+    // Controls layouts for each way of playing.
+    void PrepareControlsForOnePlayerPlay();
+    void PrepareControlsForOnePlayerFreestyle();
+    void PrepareControlsForOnePlayerPractice();
+    void PrepareControlsForOnePlayerTutorial();
+    void PrepareControlsForTwoPlayersPractice();
+    void SetScoreLifeStaminaActive(bool active);
+    void ShowGameControls();
+    void HideGameControls();
+
+    // The in-game menu and its tabs.
+    void OnMenuButtonPressed();
+    void ShowGameMenu();
+    void HideGameMenu();
+    bool GameMenuOpen() const;
+    void OnStatusButtonPressed();
+    void OnControlsButtonPressed();
+    void OnSettingsButtonPressed();
+    void OnResumeButtonPressed();
+    void OnNavigating();
+    void OnSettingsCollisionsChanged(bool value);
+    // Nothing is recorded in this build.
+    void ToggleRecording() {}
+
+    // "Player" against "Player2".
+    static void SetPlayersColiideWithEachOther(bool collide);
+
+    // The scene's button clicks, by the names of the public operations above.
+    bool OnMessage(std::string_view message) override;
 
     // IPlayerDelegate
     void OnLowGravityPowerUpChanged(Player* player, bool enabled) override;
@@ -100,17 +148,23 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     using Context = engine::InputAction::CallbackContext;
 
-    // Start-up, modes and dialogs (GameController.cpp)
+    // Start-up, modes and dialogs (GameController.cpp, GameControllerDialogs.cpp)
+    void FindMenuObjects();
     void WireDialogs();
     void ShowFirstDialog();
+    std::array<UIDialog*, 7> Dialogs() const;
+    UIDialog* VisibleDialog() const;
+    engine::Button* DefaultButton(UIDialog& dialog) const;
     void OpenDialogInput(engine::Button* selected);
     void StartPlayInput();
+    void StartPlay();
     void SetFlags(Player& player, bool practice, bool freestyle, bool advanced);
     void ZeroLookAhead();
     void ShowObjective(GameObjective& objective);
@@ -159,10 +213,11 @@ private:
     void OnRunEndedPlayerTwo(const Context& context);
     void OnArrowsMoved(const Context& context);
     void OnArrowsEnded(const Context& context);
-    void OnBackflipOneChange(const Context& context);
-    void OnBackflipTwoChange(const Context& context);
-    void OnBackflipOnePlayerTwoChange(const Context& context);
-    void OnBackflipTwoPlayerTwoChange(const Context& context);
+    void ChangeFirstBackflip(Player& player);
+    void ChangeSecondBackflip(Player& player);
+    engine::Button* FirstBackflipButton(const Player& player) const;
+    engine::Button* SecondBackflipButton(const Player& player) const;
+    void ShowBackflip(engine::Button* button, int index) const;
     static void PressAction(Player& player);
     void ReleaseAction(Player& player);
     void OnThumbstickMoved(const Context& context);
@@ -198,10 +253,37 @@ private:
     void ShowResultsFailedDialog(int score, int stars, int pointsShort);
 
     // HUD (GameControllerHud.cpp)
+    struct ControlsLayout {
+        bool lowGravity = false, sloMo = false, camera = false, location = false, hud = false, timer = false,
+             tutorialPanel = false;
+    };
+    void ApplyControlsLayout(const ControlsLayout& layout);
     void UpdateLifeBar(int lives);
+    void HideTrickMultiplier(bool hidden);
+    engine::Routine TrickScoreBounce();
+    engine::Routine TrickScoreFadeOut();
+    static void TintPowerUpButton(engine::Button* button, bool enabled);
+    static void SetGroupActive(engine::Button* button, bool active);
+
+    // Menu (GameControllerMenu.cpp)
+    void ShowTab(engine::CanvasGroup* tab);
+    void FillStatusTab();
+    std::string GoalsText() const;
+    void ClearSelection();
+    void Select(engine::GameObject* object);
+
+    // Pointer drag of the ragdoll in practice and selection upkeep (GameControllerDrag.cpp)
+    void OnTouchBegan();
+    void OnTouchEnded();
+    void DropDragJoint();
+    engine::Vector2 PointerWorldPoint() const;
+    void UpdateDragTarget();
+    void UpdateSelection();
 
     // Camera (GameControllerCamera.cpp)
     void StartCamera(float startX, float startY);
+    void ActivateFollowCamera(GameObjective* objective);
+    void ForgetLookAheadMove();
     void UpdateCameraForTwoPlayers();
     engine::RigCamera* ObjectiveCamera() const;
     bool FollowCameraActive() const;
@@ -228,11 +310,36 @@ private:
     float _cameraOffsetMoveY = 0;
     float _cameraZPosition = -20;
     bool _cameraDepthPortrait = false;  // the depth was last shifted for a portrait screen
+    engine::Ref<VolumeAnimator> _volumeAnimator;
+    engine::Ref<GameMenu> _gameMenu;
+    engine::Ref<engine::Button> _resumeButton;
+    engine::Ref<engine::CanvasGroup> _statusPanel;
+    engine::Ref<engine::CanvasGroup> _controlsPanel;
+    engine::Ref<engine::CanvasGroup> _settingsPanel;
+    engine::Ref<engine::CanvasGroup> _gameControls;
+    std::vector<engine::Sprite*> backflipSprites;
+    engine::Ref<engine::Button> _backflipOneButton;
+    engine::Ref<engine::Button> _backflipTwoButton;
+    engine::Ref<engine::Button> _backflipOnePlayerTwoButton;
+    engine::Ref<engine::Button> _backflipTwoPlayerTwoButton;
+    engine::Ref<engine::Button> _lowGravityButton;
+    engine::Ref<engine::Button> _sloMoButton;
+    engine::Ref<engine::Button> _eyeButton;
+    engine::Ref<ButtonLongPress> _locationButton;
     engine::Ref<engine::Image> _lifeBarBackground;
     engine::Ref<engine::Image> _lifeBarForeground;
     engine::Ref<engine::Image> _staminaBarBackground;
     engine::Ref<engine::Image> _staminaBarForeground;
     engine::Ref<engine::Text> _scoreText;
+    engine::Ref<engine::Text> _trickScoreText;
+    engine::Ref<engine::Text> _trickScoreXText;
+    engine::Ref<engine::Text> _trickScoreMultiplierText;
+    engine::Ref<engine::CanvasGroup> _trickScoreCanvasGroup;
+    engine::Ref<engine::CanvasGroup> _tutorialPanel;
+    std::string _scoreStringBuilder;
+    std::string _trickScoreStringBuilder;
+    std::string _trickScoreMultiplierStringBuilder;
+    engine::RoutineHandle _trickScoreFadeOutCoroutine;
     engine::Ref<FreestyleTimer> _freestyleTimer;
     engine::RoutineHandle _deathSlomoCoroutine;
     std::vector<engine::RoutineHandle> _delayedCalls;  // pending RunAfterDelay calls
@@ -257,6 +364,12 @@ private:
     Haptics* _haptics = nullptr;
     int _deviceChangeToken = 0;
     engine::Ref<OrientationChangeListener> _orientationListener;
+    engine::Ref<engine::TargetJoint2D> _dragJoint;
+    engine::Ref<engine::Text> _statusGoalsText;
+    engine::Ref<engine::Text> _statusPlayerLevelText;
+    engine::Ref<engine::Image> _statusExperienceBarForeground;
+    engine::Ref<engine::Image> _statusExperienceBarBackground;
+    engine::Ref<engine::Text> _statusBestScoreText;
 };
 
 }  // namespace game

@@ -38,11 +38,6 @@ float ClampDepth(float depth, bool portrait) {
 float WithinLag(float eased, float target) {
     return std::clamp(eased, target - GameController::CameraLag, target + GameController::CameraLag);
 }
-
-bool IsPortrait(engine::ScreenOrientation orientation) {
-    return orientation == engine::ScreenOrientation::Portrait ||
-           orientation == engine::ScreenOrientation::PortraitUpsideDown;
-}
 }  // namespace
 
 void GameController::StartCamera(float startX, float startY) {
@@ -95,10 +90,20 @@ void GameController::UpdateCamera(float deltaTime) {
     camera.SetPosition({easedX, easedY + _cameraShakeOffsetY, current.z + dt * (targetZ - current.z)});
 
     // An objective camera that lost the athlete hands back to the follow camera.
-    if (!FollowCameraActive() && !_player->IsVisible()) {
-        _followCamera->gameObject().SetActive(true);
-        if (engine::RigCamera* objectiveCamera = ObjectiveCamera()) objectiveCamera->gameObject().SetActive(false);
-    }
+    if (!FollowCameraActive() && !_player->IsVisible()) ActivateFollowCamera(_player->Objective());
+}
+
+void GameController::ActivateFollowCamera(GameObjective* objective) {
+    _followCamera->gameObject().SetActive(true);
+    if (engine::RigCamera* camera = objective ? objective->Camera() : nullptr) camera->gameObject().SetActive(false);
+}
+
+// A teleported athlete has not walked: the next step measures its movement from where it now
+// stands (the position it reads at its next update).
+void GameController::ForgetLookAheadMove() {
+    const engine::Vector3 at = _player->transform().Position();
+    _cameraOffsetPlayerLastPosX = at.x;
+    _cameraOffsetPlayerLastPosY = at.y;
 }
 
 engine::RigCamera* GameController::ObjectiveCamera() const {
@@ -115,8 +120,7 @@ void GameController::ToggleCamera() {
         objectiveCamera->gameObject().SetActive(true);
         return;
     }
-    _followCamera->gameObject().SetActive(true);
-    if (objectiveCamera) objectiveCamera->gameObject().SetActive(false);
+    ActivateFollowCamera(_player->Objective());
 }
 
 void GameController::OnCameraButtonPressed() {
@@ -131,7 +135,7 @@ void GameController::HandleOrientationChange(engine::ScreenOrientation orientati
         _followCamera->gameObject().SetActive(false);
         objectiveCamera->gameObject().SetActive(true);
     }
-    const bool portrait = IsPortrait(orientation);
+    const bool portrait = engine::IsPortrait(orientation);
     if (portrait == _cameraDepthPortrait) return;
     _cameraDepthPortrait = portrait;
     _cameraZPosition += portrait ? -PortraitDepthShift : PortraitDepthShift;

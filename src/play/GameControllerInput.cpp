@@ -1,12 +1,15 @@
 #include "play/GameController.h"
 
 #include "level/TQLGameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/input/Gamepad.h"
 #include "play/GamepadOverlay.h"
 #include "player/Player.h"
 #include "services/Haptics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -33,10 +36,10 @@ void GameController::BindInputActions() {
     player.Run().Canceled.Add(this, &GameController::OnRunEnded);
     player.RunP2().Performed.Add(this, &GameController::OnRunBeganPlayerTwo);
     player.RunP2().Canceled.Add(this, &GameController::OnRunEndedPlayerTwo);
-    player.Backflip1().Performed.Add(this, &GameController::OnBackflipOneChange);
-    player.Backflip2().Performed.Add(this, &GameController::OnBackflipTwoChange);
-    player.Backflip1P2().Performed.Add(this, &GameController::OnBackflipOnePlayerTwoChange);
-    player.Backflip2P2().Performed.Add(this, &GameController::OnBackflipTwoPlayerTwoChange);
+    player.Backflip1().Performed.AddListener([this](const Context& context) { ChangeFirstBackflip(*RouteToAny(context)); });
+    player.Backflip2().Performed.AddListener([this](const Context& context) { ChangeSecondBackflip(*RouteToAny(context)); });
+    player.Backflip1P2().Performed.AddListener([this](const Context&) { OnBackflipOnePlayerTwoChange(); });
+    player.Backflip2P2().Performed.AddListener([this](const Context&) { OnBackflipTwoPlayerTwoChange(); });
     player.Move().Performed.Add(this, &GameController::OnThumbstickMoved);
     player.Move().Canceled.Add(this, &GameController::OnThumbstickEnded);
     player.Reset().Performed.AddListener([this](const Context& context) {
@@ -46,16 +49,18 @@ void GameController::BindInputActions() {
     player.Location().Performed.AddListener([this](const Context& context) {
         if (Player* routed = RouteToAssigned(context)) routed->SetSpawnPointByPlayer();
     });
-    player.LocationP2().Performed.AddListener([this](const Context&) {
-        if (_player2) _player2->SetSpawnPointByPlayer();
-    });
+    player.LocationP2().Performed.AddListener([this](const Context&) { OnLocationButtonLongPressedPlayerTwo(); });
     player.LowGravity().Performed.AddListener([this](const Context&) { OnLowGravityPressed(); });
     player.SloMo().Performed.AddListener([this](const Context&) { OnSloMoPressed(); });
     player.ToggleCamera().Performed.AddListener([this](const Context&) { ToggleCamera(); });
     player.ZoomIn().Performed.AddListener([this](const Context&) { Zoom(1); });
     player.ZoomOut().Performed.AddListener([this](const Context&) { Zoom(-1); });
+    player.Click().Performed.AddListener([this](const Context&) { OnTouchBegan(); });
+    player.Click().Canceled.AddListener([this](const Context&) { OnTouchEnded(); });
     auto ui = _inputActions->UI();
+    ui.Navigate().Performed.AddListener([this](const Context&) { OnNavigating(); });
     ui.Navigate().Disable();
+    ui.Menu().Performed.AddListener([this](const Context&) { OnMenuButtonPressed(); });
     ui.ScrollWheel().Performed.AddListener(
         [this](const Context& context) { Zoom(context.ReadValue<engine::Vector2>().y * 0.05f); });
 }
@@ -141,13 +146,48 @@ void GameController::OnArrowsMoved(const Context& context) {
 }
 void GameController::OnArrowsEnded(const Context&) { OnKeyboardMoveEnded(*PlayerTwoOrOne()); }
 
-void GameController::OnBackflipOneChange(const Context& context) { RouteToAny(context)->NextFirstBackflip(); }
-void GameController::OnBackflipTwoChange(const Context& context) { RouteToAny(context)->NextSecondBackflip(); }
-void GameController::OnBackflipOnePlayerTwoChange(const Context&) {
-    if (_player2) _player2->NextFirstBackflip();
+void GameController::OnBackflipOneChange() { ChangeFirstBackflip(*_player); }
+void GameController::OnBackflipTwoChange() { ChangeSecondBackflip(*_player); }
+void GameController::OnBackflipOnePlayerTwoChange() {
+    if (_player2) ChangeFirstBackflip(*_player2);
 }
-void GameController::OnBackflipTwoPlayerTwoChange(const Context&) {
-    if (_player2) _player2->NextSecondBackflip();
+void GameController::OnBackflipTwoPlayerTwoChange() {
+    if (_player2) ChangeSecondBackflip(*_player2);
+}
+
+// The athlete's flip buttons show the kind it has now chosen.
+void GameController::ChangeFirstBackflip(Player& player) {
+    ShowBackflip(FirstBackflipButton(player), player.NextFirstBackflip());
+}
+void GameController::ChangeSecondBackflip(Player& player) {
+    ShowBackflip(SecondBackflipButton(player), player.NextSecondBackflip());
+}
+
+engine::Button* GameController::FirstBackflipButton(const Player& player) const {
+    return &player == _player.Get() ? _backflipOneButton.Get() : _backflipOnePlayerTwoButton.Get();
+}
+engine::Button* GameController::SecondBackflipButton(const Player& player) const {
+    return &player == _player.Get() ? _backflipTwoButton.Get() : _backflipTwoPlayerTwoButton.Get();
+}
+
+void GameController::ShowBackflip(engine::Button* button, int index) const {
+    auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+    if (image && index >= 0 && index < static_cast<int>(backflipSprites.size())) image->SetSprite(backflipSprites[index]);
+}
+
+void GameController::OnSwitchPlayers() {
+    if (!_player2) return;
+    std::swap(_player, _player2);
+    auto swapImages = [](engine::Button* a, engine::Button* b) {
+        auto* first = a ? a->GetComponent<engine::Image>() : nullptr;
+        auto* second = b ? b->GetComponent<engine::Image>() : nullptr;
+        if (!first || !second) return;
+        engine::Sprite* sprite = first->GetSprite();
+        first->SetSprite(second->GetSprite());
+        second->SetSprite(sprite);
+    };
+    swapImages(_backflipOneButton.Get(), _backflipOnePlayerTwoButton.Get());
+    swapImages(_backflipTwoButton.Get(), _backflipTwoPlayerTwoButton.Get());
 }
 
 void GameController::OnThumbstickMoved(const Context& context) {
@@ -279,15 +319,21 @@ void GameController::OnLocationButtonLongPressed() {
     if (_haptics) _haptics->PlayNormal();
 }
 
+void GameController::OnLocationButtonLongPressedPlayerTwo() {
+    if (_player2) _player2->SetSpawnPointByPlayer();
+}
+
 // Power-ups are armed in one-player play only; low gravity only in practice.
 void GameController::OnSloMoPressed() {
     if (_gameMode != GameMode::OnePlayer) return;
     _player->SetSloMoEnabled(!_player->SloMoEnabled());
+    TintPowerUpButton(_sloMoButton.Get(), _player->SloMoEnabled());
 }
 
 void GameController::OnLowGravityPressed() {
     if (_gameMode != GameMode::OnePlayer || !_player->Practice()) return;
     _player->SetLowGravityEnabled(!_player->LowGravityEnabled());
+    TintPowerUpButton(_lowGravityButton.Get(), _player->LowGravityEnabled());
 }
 
 void GameController::BindOverlay(bool bind) {

@@ -2,9 +2,7 @@
 
 #include "level/GameObjective.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/l10n/Format.h"
-#include "platform/l10n/Localization.h"
 #include "platform/render/RigCamera.h"
 #include "play/FreestyleTimer.h"
 #include "play/Tutorial.h"
@@ -14,6 +12,9 @@
 #include "services/GameSettings.h"
 #include "services/Level.h"
 #include "services/SoundManager.h"
+#include "services/Strings.h"
+#include "services/TimeScale.h"
+#include "ui/VolumeAnimator.h"
 #include "ui/UIDialog.h"
 
 #include <algorithm>
@@ -23,10 +24,10 @@ namespace game {
 
 namespace {
 constexpr float DeathTimeScale = 0.25f;
-constexpr float PhysicsStep = 1.0f / 60.0f;
+constexpr float DeathDimSeconds = 3;
+constexpr float FullResetBrightenSeconds = 1;
 
-std::string Entry(const std::string& key) { return engine::Localization::Get("Strings", key); }
-std::string StarsLine(int stars) { return Entry(engine::Format("stars{0}", stars)); }
+std::string StarsLine(int stars) { return StringsEntry(engine::Format("stars{0}", stars)); }
 }  // namespace
 
 int GameController::GetScoreBonusForLives(int lives) {
@@ -37,9 +38,7 @@ int GameController::GetScoreBonusForLives(int lives) {
 }
 
 void GameController::BackToFollowCamera(GameObjective* objective) {
-    if (FollowCameraActive()) return;
-    _followCamera->gameObject().SetActive(true);
-    if (engine::RigCamera* camera = objective ? objective->Camera() : nullptr) camera->gameObject().SetActive(false);
+    if (!FollowCameraActive()) ActivateFollowCamera(objective);
 }
 
 void GameController::OnLifesNumberChanged(int lives) {
@@ -56,33 +55,29 @@ void GameController::OnLifesNumberChanged(int lives) {
                 GameLeaderboards::Instance()->SubmitGeneralScore(score, _level->LevelNumber(), _player->Advanced());
             }
         }
+        if (_volumeAnimator) _volumeAnimator->DimmScreen(DeathDimSeconds);
         StopRoutine(_deathSlomoCoroutine);
         _deathSlomoCoroutine = StartRoutine(StartDeathSloMo());
         ZeroLookAhead();
         if (_soundManager) _soundManager->PlayMusicDeathSound();
         return;
     }
-    if (lives >= 3) StopDeathSloMo();
+    if (lives >= Player::FullLives) {
+        if (_volumeAnimator) _volumeAnimator->BrightenScreen(FullResetBrightenSeconds);
+        StopDeathSloMo();
+    }
 }
 
 // Eases the time scale down to a quarter over real time, the physics step with it.
 engine::Routine GameController::StartDeathSloMo() {
-    while (engine::Time::TimeScale() != DeathTimeScale) {
-        const float scale = engine::Time::TimeScale();
-        const float step = engine::Time::UnscaledDeltaTime();
-        engine::Time::SetTimeScale(scale > DeathTimeScale ? std::max(DeathTimeScale, scale - step)
-                                                          : std::min(DeathTimeScale, scale + step));
-        engine::Time::SetFixedDeltaTime(engine::Time::TimeScale() * PhysicsStep);
-        co_await engine::NextFrame{};
-    }
-    engine::Time::SetFixedDeltaTime(DeathTimeScale * PhysicsStep);
+    co_await EaseTimeScale(DeathTimeScale);
     _deathSlomoCoroutine = {};
 }
 
 void GameController::StopDeathSloMo() {
     StopRoutine(_deathSlomoCoroutine);
-    engine::Time::SetTimeScale(1);
-    engine::Time::SetFixedDeltaTime(PhysicsStep);
+    _deathSlomoCoroutine = {};
+    SetTimeScaleWithPhysicsStep(1);
 }
 
 void GameController::OnDeathMusicFinished() {
@@ -162,9 +157,7 @@ void GameController::OnPlayerEnteredObjectiveStart(Player*, GameObjective* objec
     }
     if (_gameMode != GameMode::OnePlayer || FollowCameraActive()) return;
     GameObjective* previous = _player->Objective();
-    if (previous == objective) return;
-    _followCamera->gameObject().SetActive(true);
-    if (engine::RigCamera* camera = previous ? previous->Camera() : nullptr) camera->gameObject().SetActive(false);
+    if (previous != objective) ActivateFollowCamera(previous);
 }
 
 void GameController::OnPlayerCompletedObjective(Player*, GameObjective* objective) {
@@ -225,18 +218,18 @@ void GameController::OnTimeEnded() {
 }
 
 void GameController::ShowResultsSuccessDialog(int score, int bonus, int stars) {
-    std::string text = bonus <= 0 ? engine::Format("{0}: {1}", Entry("score"), score)
-                                  : engine::Format("{0}: {1}\n{2}: {3}\n\n{4}: {5}", Entry("score"), score,
-                                                   Entry("bonus"), bonus, Entry("total"), score + bonus);
+    std::string text = bonus <= 0 ? engine::Format("{0}: {1}", StringsEntry("score"), score)
+                                  : engine::Format("{0}: {1}\n{2}: {3}\n\n{4}: {5}", StringsEntry("score"), score,
+                                                   StringsEntry("bonus"), bonus, StringsEntry("total"), score + bonus);
     if (stars >= 0) text += "\n" + StarsLine(stars);
     _resultsSuccessDialog->SetMessage(text);
     _resultsSuccessDialog->Show();
 }
 
 void GameController::ShowResultsFailedDialog(int score, int stars, int pointsShort) {
-    std::string text = engine::Format("{0}: {1}", Entry("score"), score);
+    std::string text = engine::Format("{0}: {1}", StringsEntry("score"), score);
     if (stars >= 0) text += "\n" + StarsLine(stars);
-    if (pointsShort > 0) text += "\n\n" + engine::Format(Entry("points_short"), pointsShort);
+    if (pointsShort > 0) text += "\n\n" + engine::Format(StringsEntry("points_short"), pointsShort);
     _resultsFailedDialog->SetMessage(text);
     _resultsFailedDialog->Show();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the level scenes assets/scenes/level0.json (the sandbox) and level1.json (the
 first course) from the course pieces of tools/player/make_test_course.py, each with the
-main camera on a camera rig, the follow camera and the scene's GameController.
+main camera on a camera rig, the follow camera, and the interface and GameController of
+level_ui.py.
 
     tools/level/make_levels.py
 """
@@ -12,6 +13,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "player"))
 import make_test_course as pieces  # noqa: E402
+import level_ui  # noqa: E402
 
 SCENES = os.path.join(ROOT, "assets", "scenes")
 FOLLOW_DEPTH = -20
@@ -24,98 +26,6 @@ def cameras():
             {"type": "CameraRig", "BlendTime": 1}]},
         {"name": "FollowCamera", "position": [0, 2, FOLLOW_DEPTH], "components": [{"type": "RigCamera"}]},
     ]
-
-
-# The dialogs: field name, object name, message, upper, middle and bottom labels (None: no button).
-def dialogs(level_number):
-    get_ready = ("Practice", "Play", "Freestyle") if level_number == 1 else ("Play", "Freestyle", "Practice")
-    return [
-        ("_getReadyDialog", "GetReadyDialog", "", *get_ready),
-        ("_difficultyDialog", "DifficultyDialog", "Choose your difficulty", None, "Beginner", "Advanced"),
-        ("_resultsSuccessDialog", "ResultsSuccessDialog", "", None, "Retry", "Main menu"),
-        ("_resultsFailedDialog", "ResultsFailedDialog", "", "Retry", "Practice", "Main menu"),
-        ("_tutorialEndDialog", "TutorialEndDialog", "You finished the tutorial!", "Continue", "Play", "Practice"),
-        ("_getReadyTwoPlayersDialog", "GetReadyTwoPlayersDialog", "", None, None, "Play"),
-        ("_getReadySandboxDialog", "GetReadySandboxDialog", "Sandbox: try anything, nothing is scored.", None, None, "Play"),
-    ]
-
-
-def ui_rect(position, size, **extra):
-    return dict({"type": "RectTransform", "AnchoredPosition": position, "SizeDelta": size}, **extra)
-
-
-def dialog_object(name, message, labels):
-    path = "Canvas/" + name
-    children = [
-        {"name": "Box", "layer": "UI", "components": [ui_rect([0, -30], [560, 400]), {"type": "Image", "Color": "#1b2631"}]},
-        {"name": "Message", "layer": "UI", "components": [
-            ui_rect([0, 100], [500, 100]), {"type": "Text", "Text": message, "FontSize": 26, "RaycastTarget": False}]},
-    ]
-    for (button, event), y, label in zip((("UpperButton", "UpperButtonPressed"), ("MiddleButton", "MiddleButtonPressed"),
-                                         ("BottomButton", "BottomButtonPressed")), (0, -80, -160), labels):
-        obj = {"name": button, "layer": "UI", "components": [
-            ui_rect([0, y], [320, 64]), {"type": "Image", "Color": "#ecf0f1"},
-            {"type": "Button", "SelectedColor": "#ffc04d", "OnClick": [{"target": {"ref": path}, "message": event}]},
-            {"type": "ButtonPressEffect"}],
-            "children": [{"name": "Label", "layer": "UI", "components": [
-                {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
-                {"type": "Text", "Text": label or "", "FontSize": 28, "Color": "#2c3e50", "RaycastTarget": False}]}]}
-        if label is None:
-            obj["active"] = False
-        children.append(obj)
-    return {"name": name, "layer": "UI", "components": [
-        {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [0, 0]},
-        {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False},
-        {"type": "Image", "Color": "#00000080"},
-        {"type": "UIDialog"}], "children": children}
-
-
-def bar(name, y, color):
-    """A bar in the upper left corner; its foreground grows from the left edge."""
-    return {"name": name + "BarBackground", "layer": "UI", "components": [
-        {"type": "RectTransform", "AnchorMin": [0, 1], "AnchorMax": [0, 1], "Pivot": [0, 1],
-         "AnchoredPosition": [24, y], "SizeDelta": [241, 16]},
-        {"type": "Image", "Color": "#00000060", "RaycastTarget": False}],
-        "children": [{"name": name + "BarForeground", "layer": "UI", "components": [
-            {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0, 1], "Pivot": [0, 0.5],
-             "AnchoredPosition": [0, 0], "SizeDelta": [240, 0]},
-            {"type": "Image", "Color": color, "RaycastTarget": False}]}]}
-
-
-def hud():
-    return [
-        {"name": "Score", "layer": "UI", "components": [
-            {"type": "RectTransform", "AnchorMin": [1, 1], "AnchorMax": [1, 1], "Pivot": [1, 1],
-             "AnchoredPosition": [-24, -16], "SizeDelta": [260, 50]},
-            {"type": "Text", "Text": "000000", "FontSize": 36, "Alignment": "MiddleRight", "RaycastTarget": False}]},
-        bar("Life", -24, "#e74c3c"),
-        bar("Stamina", -48, "#f1c40f"),
-    ]
-
-
-def interface(level_number):
-    return [
-        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-        {"name": "Canvas", "layer": "UI", "components": [
-            {"type": "RectTransform"}, {"type": "Canvas"},
-            {"type": "CanvasScaler", "UiScaleMode": "ScaleWithScreenSize", "ReferenceResolution": [1280, 720],
-             "MatchWidthOrHeight": 0.5}],
-         "children": hud() + [dialog_object(name, message, labels) for _, name, message, *labels in dialogs(level_number)]},
-    ]
-
-
-def controller(level_number, objectives):
-    return {"name": "GameController", "components": [dict({
-        "type": "GameController", "LevelNumber": level_number,
-        "_player": {"ref": "Player"}, "_player2": {"ref": "Player2"},
-        "_camera": {"ref": "Main Camera"}, "_followCamera": {"ref": "FollowCamera"},
-        "_gameObjectives": [{"ref": name} for name in objectives],
-        "_scoreText": {"ref": "Canvas/Score"},
-        "_lifeBarBackground": {"ref": "Canvas/LifeBarBackground"},
-        "_lifeBarForeground": {"ref": "Canvas/LifeBarBackground/LifeBarForeground"},
-        "_staminaBarBackground": {"ref": "Canvas/StaminaBarBackground"},
-        "_staminaBarForeground": {"ref": "Canvas/StaminaBarBackground/StaminaBarForeground"}},
-        **{field: {"ref": "Canvas/" + name} for field, name, *_ in dialogs(level_number)})]}
 
 
 def athletes():
@@ -166,7 +76,7 @@ def first_course():
 def write_level(number, build):
     objects, objectives = build()
     scene = {"settings": {"physics": {"ignoreLayerCollisions": [["Player", "Player"], ["Player2", "Player2"]]}},
-             "objects": cameras() + objects + athletes() + interface(number) + [controller(number, objectives)]}
+             "objects": cameras() + objects + athletes() + level_ui.interface(number) + [level_ui.controller(number, objectives)]}
     with open(os.path.join(SCENES, "level%d.json" % number), "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")
