@@ -1,0 +1,406 @@
+#include "home/Home.h"
+
+#include "home/Panels.h"
+#include "home/UISteam.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/app/Application.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/games/GamesService.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Text.h"
+#include "platform/input/Gamepad.h"
+#include "platform/input/InputDevice.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Fog.h"
+#include "services/InputActions.h"
+#include "ui/Checkbox.h"
+#include "ui/OrientationChangeListener.h"
+#include "ui/UICarousel.h"
+#include "ui/UIDialog.h"
+#include "ui/UISlider.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+#ifdef ATHLETE_DEMO_EDITION
+constexpr bool DemoEdition = true;
+#else
+constexpr bool DemoEdition = false;
+#endif
+
+constexpr float MenuDelay = 0.5f;
+constexpr int TargetFrameRate = 60;
+
+const char* ChangeName(engine::InputDeviceChange change) {
+    switch (change) {
+        case engine::InputDeviceChange::Added: return "Added";
+        case engine::InputDeviceChange::Removed: return "Removed";
+        case engine::InputDeviceChange::ConfigurationChanged: return "ConfigurationChanged";
+    }
+    return "Changed";
+}
+
+void LogDeviceChange(engine::InputDevice& device, engine::InputDeviceChange change) {
+    engine::Log::Info("Device " + device.DisplayName() + " was " + ChangeName(change));
+}
+
+// The widget of type T on the active object of that name; logs when the scene lacks it.
+template <class T>
+T* FindWidget(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    T* widget = object ? object->GetComponent<T>() : nullptr;
+    if (!widget) engine::Log::Warning(std::string("Home: the scene has no ") + name);
+    return widget;
+}
+
+void SetSelected(engine::GameObject* object) {
+    if (auto* events = engine::EventSystem::Current()) events->SetSelectedGameObject(object);
+}
+
+engine::GameObject* Selected() {
+    auto* events = engine::EventSystem::Current();
+    return events ? events->CurrentSelectedGameObject() : nullptr;
+}
+
+template <class T>
+engine::GameObject* ObjectOf(const engine::Ref<T>& ref) {
+    return ref ? &ref->gameObject() : nullptr;
+}
+
+}  // namespace
+
+Home::Home() = default;
+Home::~Home() = default;
+
+void Home::Describe(engine::Fields& f) {
+    f("loadingText", loadingText);
+    f("_canvas", _canvas);
+    f("_playButton", _playButton);
+    f("_buyButton", _buyButton);
+    f("_titleButtons", _titleButtons);
+    f("_onePlayerLevelButtons", _onePlayerLevelButtons);
+    f("_onePlayerScoreLabels", _onePlayerScoreLabels);
+    f("_twoPlayersLevelButtons", _twoPlayersLevelButtons);
+    f("_titlePanel", _titlePanel);
+    f("_playMenu", _playMenu);
+    f("_onePlayerPanel", _onePlayerPanel);
+    f("_twoPlayersPanel", _twoPlayersPanel);
+    f("_homeMenu", _homeMenu);
+    f("_settingsPanel", _settingsPanel);
+    f("_characterPanel", _characterPanel);
+    f("_aboutPanel", _aboutPanel);
+    f("_socialPanel", _socialPanel);
+    f("_versionText", _versionText);
+    f("_cameraTransform", _cameraTransform);
+    f("_playerModel", _playerModel);
+    f("_subtitle", _subtitle);
+    f("_aboutTitle", _aboutTitle);
+    f("_playGamesDialog", _playGamesDialog);
+    f("_steamUI", _steamUI);
+    f("_resetProgressDialog", _resetProgressDialog);
+    f("_onePlayerInfoDialog", _onePlayerInfoDialog);
+    f("_twoPlayersInfoDialog", _twoPlayersInfoDialog);
+    f("_demoInfoDialog", _demoInfoDialog);
+}
+ENGINE_REGISTER_COMPONENT(Home);
+
+std::span<const MessageBinding<Home>> Home::PanelMessages() {
+    static constexpr std::array<MessageBinding<Home>, 4> Bindings{{
+        {"OnMenuClicked", &Home::OnMenuClicked},
+        {"OnHomeMenuBackClicked", &Home::OnHomeMenuBackClicked},
+        {"OnLeaderboardsBackClicked", &Home::OnLeaderboardsBackClicked},
+        {"OnQuitClicked", &Home::OnQuitClicked},
+    }};
+    return Bindings;
+}
+
+bool Home::OnMessage(std::string_view message) {
+    const auto tables = {PanelMessages(), PlayMenuMessages(), CharacterMessages(), SettingsMessages()};
+    if (!Busy()) return RunBoundMessage<Home>(*this, message, tables);
+    // While a transition waits or a level loads, presses are taken and dropped, so no
+    // second panel opens beside the first.
+    for (auto table : tables)
+        for (const auto& binding : table)
+            if (binding.message == message) return true;
+    return false;
+}
+
+// ---- Creation, enabling, first frame ----
+
+void Home::Awake() {
+    _inputActions = std::make_unique<InputActions>();
+    _inputActions->Player().Back().Performed.AddListener([this](const auto&) { MoveAppToBackground(); });
+    _inputActions->UI().Navigate().Performed.AddListener([this](const auto&) { OnNavigating(false); });
+
+    engine::Fog::SetEnabled(true);
+    engine::Fog::SetColor({0.81960785f, 0.7411765f, 0.54901963f, 1});
+    engine::Fog::SetStartDistance(25);
+    engine::Fog::SetEndDistance(250);
+
+    // A level may be left in slow motion or paused, and its routines can still change the
+    // time scale while this scene loads: the home scene runs at normal speed.
+    engine::Time::SetTimeScale(1);
+    engine::Time::SetFixedDeltaTime(1.0f / TargetFrameRate);
+
+    if (DemoEdition) ApplyDemoEdition();
+    ReportMissingReferences();
+}
+
+void Home::ApplyDemoEdition() {
+    if (auto* buy = ObjectOf(_buyButton)) buy->SetActive(true);
+    if (_subtitle) _subtitle->SetActive(true);
+    if (_aboutTitle) _aboutTitle->SetText(_aboutTitle->GetText() + " Demo");
+}
+
+void Home::ReportMissingReferences() const {
+    const std::initializer_list<std::pair<const char*, bool>> references = {
+        {"loadingText", static_cast<bool>(loadingText)}, {"_canvas", static_cast<bool>(_canvas)},
+        {"_playButton", static_cast<bool>(_playButton)}, {"_titleButtons", static_cast<bool>(_titleButtons)},
+        {"_titlePanel", static_cast<bool>(_titlePanel)}, {"_playMenu", static_cast<bool>(_playMenu)},
+        {"_onePlayerPanel", static_cast<bool>(_onePlayerPanel)}, {"_twoPlayersPanel", static_cast<bool>(_twoPlayersPanel)},
+        {"_homeMenu", static_cast<bool>(_homeMenu)}, {"_settingsPanel", static_cast<bool>(_settingsPanel)},
+        {"_characterPanel", static_cast<bool>(_characterPanel)}, {"_aboutPanel", static_cast<bool>(_aboutPanel)},
+        {"_socialPanel", static_cast<bool>(_socialPanel)}, {"_cameraTransform", static_cast<bool>(_cameraTransform)},
+        {"_playerModel", static_cast<bool>(_playerModel)}, {"_playGamesDialog", static_cast<bool>(_playGamesDialog)},
+        {"_steamUI", static_cast<bool>(_steamUI)}, {"_resetProgressDialog", static_cast<bool>(_resetProgressDialog)},
+        {"_onePlayerInfoDialog", static_cast<bool>(_onePlayerInfoDialog)},
+        {"_twoPlayersInfoDialog", static_cast<bool>(_twoPlayersInfoDialog)},
+        {"_demoInfoDialog", static_cast<bool>(_demoInfoDialog)},
+        {"_onePlayerLevelButtons", !_onePlayerLevelButtons.empty()},
+    };
+    for (const auto& [name, present] : references)
+        if (!present) engine::Log::Warning(std::string("Home: the scene does not set ") + name);
+    if (_onePlayerScoreLabels.size() < _onePlayerLevelButtons.size())
+        engine::Log::Warning("Home: fewer one-player star labels than level buttons");
+}
+
+void Home::OnEnable() {
+    _inputActions->Enable();
+    OrientationChangeListener::Instance()->OnOrientationChanged.Add(this, &Home::HandleOrientationChange);
+}
+
+void Home::OnDisable() {
+    _inputActions->Disable();
+    if (auto* listener = OrientationChangeListener::Instance())
+        listener->OnOrientationChanged.Remove(this, &Home::HandleOrientationChange);
+}
+
+void Home::OnDestroy() {
+    if (_inputActions) _inputActions->Dispose();
+}
+
+void Home::Start() {
+    RefreshModel();
+    RegisterDeviceChangeLog();
+
+    _selectionHidden = engine::Gamepad::Current() == nullptr;
+    SetSelected(_selectionHidden ? nullptr : ObjectOf(_playButton));
+
+    engine::Application::SetTargetFrameRate(TargetFrameRate);
+    if (_versionText) _versionText->SetText("v. " + engine::Application::Version());
+
+    WireWidgets();
+
+    HideSettingsPanel();
+    HideCharacterPanel();
+    HideAboutPanel();
+    HideMenuPanel();
+    HidePlayPanel();
+    if (_steamUI) _steamUI->HidePanel();
+
+    if (_resetProgressDialog)
+        _resetProgressDialog->OnMiddleButtonPressed.Add(this, &Home::OnSettingsResetProgressClicked);
+    engine::GamesService::Client().Authenticate(
+        {this, [this](engine::SignInStatus status) { ProcessGooglePlayGamesAuthentication(status); }});
+    WirePlayGamesDialog();
+}
+
+void Home::RegisterDeviceChangeLog() {
+    auto* input = engine::InputSystem::Instance();
+    if (!input) return;
+    // Once per input system, however often the home scene is entered.
+    input->OnDeviceChange.Remove(&LogDeviceChange);
+    input->OnDeviceChange.Add(&LogDeviceChange);
+}
+
+void Home::WireWidgets() {
+    if ((_soundSlider = FindWidget<UISlider>("SoundSlider")))
+        _soundSlider->OnSlideEnded.Add(this, &Home::OnSettingsSoundChanged);
+    if ((_hapticsCheckbox = FindWidget<Checkbox>("HapticsButton")))
+        _hapticsCheckbox->OnCheckboxChanged.Add(this, &Home::OnSettingsHapticsChanged);
+    if ((_skinSlider = FindWidget<UISlider>("SkinSlider"))) {
+        _skinSlider->OnSlideMoved.Add(this, &Home::OnCharacterSkinKnobClolorUpdate);
+        _skinSlider->OnSlideEnded.Add(this, &Home::OnCharacterSkinChanged);
+    }
+    if ((_themeSlider = FindWidget<UISlider>("ThemeSlider"))) {
+        _themeSlider->OnSlideMoved.Add(this, &Home::OnCharacterThemeKnobClolorUpdate);
+        _themeSlider->OnSlideEnded.Add(this, &Home::OnCharacterThemeChanged);
+    }
+    const std::array<std::tuple<const char*, engine::Ref<UICarousel>*, void (Home::*)(int)>, 4> carousels{{
+        {"FaceCarousel", &_faceCarousel, &Home::OnFaceCarouselChanged},
+        {"ArmsCarousel", &_armsCarousel, &Home::OnArmsCarouselChanged},
+        {"TorsoCarousel", &_torsoCarousel, &Home::OnTorsoCarouselChanged},
+        {"ShoesCarousel", &_shoesCarousel, &Home::OnShoesCarouselChanged},
+    }};
+    for (const auto& [name, field, handler] : carousels)
+        if ((*field = FindWidget<UICarousel>(name))) (*field)->OnCarouselChanged.Add(this, handler);
+}
+
+void Home::WirePlayGamesDialog() {
+    if (!_playGamesDialog) return;
+    _playGamesDialog->gameObject().SetActive(true);
+    _playGamesDialog->OnDialogShow.Add(this, &Home::OnPlayGamesDialogShow);
+    _playGamesDialog->OnDialogHide.Add(this, &Home::OnPlayGamesDialogHide);
+    _playGamesDialog->OnUpperButtonPressed.Add(this, &Home::OnPlayGamesDialogAchievementsButtonClicked);
+    _playGamesDialog->OnMiddleButtonPressed.Add(this, &Home::OnPlayGamesDialogLeaderboardsButtonClicked);
+    _playGamesDialog->OnBottomButtonPressed.Add(this, &Home::OnPlayGamesDialogCancelButtonClicked);
+}
+
+void Home::Update() {
+    if (_selectionHidden && Selected()) SetSelected(nullptr);
+}
+
+// ---- Selection ----
+
+void Home::OnNavigating(bool forceSelection) {
+    if (_selectionHidden) {
+        SetSelected(nullptr);
+        return;
+    }
+    if (forceSelection) SetSelected(nullptr);
+    if (Selected()) return;
+    engine::GameObject* first = nullptr;
+    if (IsPanelInteractable(_titlePanel.Get())) {
+        first = ObjectOf(_playButton);
+    } else if (IsPanelInteractable(_playMenu.Get())) {
+        if (!_onePlayerLevelButtons.empty()) first = ObjectOf(_onePlayerLevelButtons.front());
+    } else if (IsPanelInteractable(_homeMenu.Get())) {
+        first = IsPanelInteractable(_characterPanel.Get()) ? ObjectOf(_skinSlider) : engine::GameObject::Find("SettingsButton");
+    } else if (_steamUI && IsPanelInteractable(_steamUI->SteamPanel())) {
+        first = engine::GameObject::Find("GeneralButton");
+    } else if (_playGamesDialog && _playGamesDialog->IsVisible()) {
+        if (auto* upper = _playGamesDialog->UpperButton()) first = &upper->gameObject();
+    }
+    SetSelected(first);
+}
+
+// ---- Panels ----
+
+void Home::ShowTitlePanel() {
+    ShowPanel(_titlePanel.Get());
+    ShowPanel(_titleButtons.Get());
+    OnNavigating(true);
+}
+
+void Home::HideTitlePanel() {
+    HidePanel(_titlePanel.Get());
+    HidePanel(_titleButtons.Get());
+}
+
+void Home::ShowMenuPanel() {
+    ShowPanel(_homeMenu.Get());
+    OnNavigating(true);
+}
+
+void Home::HideMenuPanel() {
+    HidePanel(_homeMenu.Get());
+    MoveCameraToDefault();
+}
+
+void Home::ShowPlayPanel() {
+    ShowPanel(_playMenu.Get());
+    ShowOnePlayerPanel();
+    HideTwoPlayersPanel();
+    OnNavigating(true);
+}
+
+void Home::HidePlayPanel() { HidePanel(_playMenu.Get()); }
+void Home::ShowAboutPanel() { ShowPanel(_aboutPanel.Get()); }
+void Home::HideAboutPanel() { HidePanel(_aboutPanel.Get()); }
+void Home::HideSettingsPanel() { HidePanel(_settingsPanel.Get()); }
+
+void Home::OnMenuClicked() {
+    RunWithDelay([this] {
+        HideTitlePanel();
+        HideCharacterPanel();
+        HideAboutPanel();
+        ShowMenuPanel();
+        ShowSettingsPanel();
+    }, MenuDelay);
+}
+
+void Home::OnHomeMenuBackClicked() {
+    HideCharacterPanel();
+    HideMenuPanel();
+    ShowTitlePanel();
+}
+
+void Home::OnLeaderboardsBackClicked() {
+    RunWithDelay([this] {
+        if (_steamUI) _steamUI->HidePanel();
+        ShowTitlePanel();
+    }, MenuDelay);
+}
+
+void Home::OnQuitClicked() { engine::Application::Quit(); }
+
+// ---- Back action ----
+
+void Home::MoveAppToBackground() {
+    if (Busy() || HideTopDialog()) return;
+    if (IsPanelOpen(_playMenu.Get())) {
+        HidePlayPanel();
+        ShowTitlePanel();
+    } else if (IsPanelOpen(_homeMenu.Get())) {
+        OnHomeMenuBackClicked();
+    } else if (_steamUI && IsPanelOpen(_steamUI->SteamPanel())) {
+        OnLeaderboardsBackClicked();
+    } else if (IsPanelOpen(_titlePanel.Get())) {
+        if (!engine::AndroidBridge::Current().MoveTaskToBack()) engine::Log::Warning("Home: could not move the app to the background");
+    }
+}
+
+// Back closes an open dialog before it leaves any panel, so no dialog stays live over the title.
+bool Home::HideTopDialog() {
+    for (UIDialog* dialog : {_resetProgressDialog.Get(), _onePlayerInfoDialog.Get(), _twoPlayersInfoDialog.Get(),
+                             _demoInfoDialog.Get(), _playGamesDialog.Get()})
+        if (dialog && dialog->IsVisible()) {
+            dialog->Hide();
+            return true;
+        }
+    return false;
+}
+
+// ---- Delayed transitions ----
+
+void Home::RunWithDelay(Action action, float delay) {
+    SetSelected(nullptr);
+    StartTransition(std::move(action), delay);
+}
+
+void Home::StartTransition(Action action, float delay) {
+    if (TransitionPending()) return;
+    _pendingTransition = std::move(action);
+    _pendingTransitionRoutine = StartRoutine(ExecuteAfterDelay(delay));
+}
+
+engine::Routine Home::ExecuteAfterDelay(float delay) {
+    co_await engine::WaitSeconds{delay};
+    Action action = std::move(_pendingTransition);
+    _pendingTransition = nullptr;
+    if (action) action();
+}
+
+}  // namespace game

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes the home scene assets/scenes/HomeScene.json: the camera, fog, hills and ground, the
+athlete model, the canvas with the title, the play menu, the home menu and its tabs, the link
+buttons, the store panel and the dialogs, and the Home controller wired to all of them.
+
+    tools/home/make_home_scene.py
+
+Panel modules plug in beside this file. Each is optional (a placeholder with the same names
+stands in while it is missing) and provides:
+  character_panels.py  character_panel() -> the home menu's "CharacterPanel" (a canvas group)
+                       player_model()    -> the scene object "PlayerModel" (the athlete model)
+  settings_panels.py   settings_panel()  -> the home menu's "SettingsPanel"
+                       about_panel()     -> the home menu's "AboutPanel", holding "VersionText" and "AboutTitle"
+                       social_panel()    -> the canvas's "SocialPanel", holding "BuyButton"
+                       dialogs()         -> dialogs on top of the canvas, "ResetProgressDialog" and "PlayGamesDialog" among them
+The controller's references are found by object name anywhere in the canvas, so a module may
+place its objects where its layout wants them. Build objects with home_ui.py.
+"""
+import importlib
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+import home_ui as h  # noqa: E402
+
+SCENES = os.path.join(ROOT, "assets", "scenes")
+FOG = {"color": "#d1bd8c", "start": 25, "end": 250}
+COURSES = 6  # one-player level buttons: element k is course k + 1
+
+
+def load_module(name):
+    try:
+        return importlib.import_module(name)
+    except ModuleNotFoundError as error:
+        if error.name != name:
+            raise
+        return None
+
+
+def world():
+    """The camera at the default landscape view, the hills and the ground as the courses have them."""
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -30], "components": [
+            {"type": "Camera", "FieldOfView": 50, "BackgroundColor": "#9cc3e0"}]},
+        {"name": "Hills", "position": [0, 0, 120], "components": [{
+            "type": "MeshRenderer", "Color": "#6d8f5a",
+            "Vertices": [[-200, -100, 0], [-200, 10, 0], [-120, 28, 0], [-40, 14, 0], [30, 34, 0], [110, 16, 0],
+                         [200, 30, 0], [200, -100, 0]],
+            "Triangles": [0, 1, 2, 0, 2, 3, 0, 3, 7, 3, 4, 5, 3, 5, 7, 5, 6, 7]}]},
+        {"name": "Ground", "position": [0, 0, 0], "components": [{
+            "type": "MeshRenderer", "Color": "#7b6a4f",
+            "Vertices": [[-120, -20, -40], [-120, 0, -40], [120, 0, -40], [120, -20, -40]],
+            "Triangles": [0, 1, 2, 0, 2, 3]}]},
+        {"name": "Grass", "position": [0, 0, 0], "components": [{
+            "type": "MeshRenderer", "Color": "#5f9a3c",
+            "Vertices": [[-120, 0, -40], [-120, 0, 60], [120, 0, 60], [120, 0, -40]],
+            "Triangles": [0, 1, 2, 0, 2, 3]}]},
+    ]
+
+
+def placeholder_panel(name, children=()):
+    return h.panel(name, list(children), shown=False)
+
+
+def character_parts(module):
+    if module:
+        return module.character_panel(), module.player_model()
+    return placeholder_panel("CharacterPanel"), {"name": "PlayerModel", "position": [6.3, 0, 0]}
+
+
+def settings_parts(module):
+    if module:
+        return module.settings_panel(), module.about_panel(), module.social_panel(), module.dialogs()
+    about = placeholder_panel("AboutPanel", [h.text("AboutTitle", "Athlete"), h.text("VersionText", "", (0, -60))])
+    social = h.panel("SocialPanel", [h.button("BuyButton", "Buy", "OnBuyClicked", active=False)])
+    dialogs = [h.dialog(name, "", ("", "", ""), "Canvas/" + name) for name in ("ResetProgressDialog", "PlayGamesDialog")]
+    return placeholder_panel("SettingsPanel"), about, social, dialogs
+
+
+def title_panel():
+    buttons = h.panel("TitleButtons", [
+        h.button("PlayButton", "Play", "OnPlayButtonClicked", (0, -40), (360, 72), font_size=34),
+        h.button("MenuButton", "Menu", "OnMenuClicked", (0, -130), (360, 64)),
+        h.button("QuitButton", "Quit", "OnQuitClicked", (0, -210), (360, 64)),
+    ])
+    return h.panel("TitlePanel", [
+        h.text("Title", "ATHLETE", (0, 170), (700, 120), font_size=88),
+        h.text("Subtitle", "Demo", (0, 90), (600, 50), font_size=32, active=False),
+        buttons,
+    ])
+
+
+# The courses' button texts; course 1 is the first course, 2 shows the demo dialog, 3 to 6 are to come.
+COURSE_NAMES = ["Training Grounds", "Course 2", "Course 3", "Course 4", "Course 5", "Course 6"]
+
+
+def course_grid(prefix, stars):
+    """The sandbox button, then the six course buttons in two columns, each with its star label
+    when `stars` is set. Buttons are named PREFIX + "Level0" .. "Level6"."""
+    objects = [h.button(prefix + "Level0", "Sandbox", "OnOnePlayerLevel0Clicked", (0, 180), (300, 60))]
+    for k, name in enumerate(COURSE_NAMES):
+        x, y = (k % 2) * 330 - 165, 90 - (k // 2) * 125
+        objects.append(h.button(prefix + "Level%d" % (k + 1), "%d  %s" % (k + 1, name),
+                                "OnOnePlayerLevel%dClicked" % (k + 1), (x, y), (310, 60), font_size=24))
+        if stars:
+            objects.append(h.text(prefix + "Stars%d" % (k + 1), "", (x, y - 46), (310, 30), font_size=22,
+                                  color="#ffd966"))
+    return objects
+
+
+def play_menu():
+    """Sized to fit a 720-pixel square, so one layout serves both orientations."""
+    tabs = [h.button("OnePlayerTab", "One player", "PlayMenuOnePlayerClicked", (-175, 270), (260, 56), font_size=26),
+            h.button("TwoPlayersTab", "Two players", "PlayMenuTwoPlayersClicked", (105, 270), (260, 56), font_size=26)]
+    one = h.panel("OnePlayerPanel", course_grid("OnePlayer", True) + [
+        h.button("OnePlayerInfoButton", "?", "OnOnePlayerInfoClicked", (285, 270), (56, 56), font_size=32)])
+    two = h.panel("TwoPlayersPanel", course_grid("TwoPlayers", False) + [
+        h.button("TwoPlayersInfoButton", "?", "OnTwoPlayersInfoClicked", (285, 270), (56, 56), font_size=32)],
+        shown=False)
+    back = h.button("PlayMenuBackButton", "Back", "OnPlayMenuBackClicked", (0, -285), (240, 56))
+    return h.panel("PlayMenu", [h.image("PlayMenuBackground", h.PANEL_COLOR, (0, 0), (680, 680)), *tabs, one, two,
+                                back], shown=False)
+
+
+def home_menu(settings, character, about):
+    return h.panel("HomeMenu", [settings, character, about], shown=False,
+                   components=[{"type": "Image", "Color": "#1b2631bf"}])
+
+
+STEAM_TABS = [("General", "GeneralButton", "GeneralPanel", "ShowGeneralLeaderboard"),
+              ("Freestyle", "FreestyleButton", "FreestylePanel", "ShowFreestyleLeaderboard"),
+              ("Statistics", "GameStatsButton", "GameStatsPanel", "ShowGameStats"),
+              ("Achievements", "AchievementsButton", "AchievementsPanel", "ShowAchievements")]
+
+
+def steam_panel():
+    """The store panel: four tab buttons over four tab groups, the general one shown. Nothing
+    fills its rows."""
+    path = "Canvas/SteamPanel"
+    buttons = [h.button(button, label, message, (-255 + 170 * i, 270), (160, 56), font_size=20, target=path)
+               for i, (label, button, _, message) in enumerate(STEAM_TABS)]
+    tabs = [h.panel(group, [], shown=i == 0) for i, (_, _, group, _) in enumerate(STEAM_TABS)]
+    back = h.button("SteamBackButton", "Back", "OnLeaderboardsBackClicked", (0, -285), (240, 56))
+    panel = h.panel("SteamPanel", [h.image("SteamBackground", h.PANEL_COLOR, (0, 0), (680, 680)), *buttons, *tabs,
+                                   back], shown=False)
+    panel["components"].append(dict({"type": "UISteam", "_steamPanel": {"ref": path}},
+                                    **{"_" + g[0].lower() + g[1:]: {"ref": path + "/" + g} for _, _, g, _ in STEAM_TABS}))
+    return panel
+
+
+# Field, object name, message, and the labels of the upper, middle and bottom buttons.
+PLAY_DIALOGS = [
+    ("_onePlayerInfoDialog", "OnePlayerInfoDialog",
+     "One player: run the courses, land clean tricks and reach the objectives to earn up to three stars.",
+     (None, None, "OK")),
+    ("_twoPlayersInfoDialog", "TwoPlayersInfoDialog",
+     "Two players: both athletes on one screen. The second one plays with the arrow keys or a second gamepad.",
+     (None, None, "OK")),
+    ("_demoInfoDialog", "DemoInfoDialog", "This course is not in this edition yet.", (None, None, "OK")),
+]
+
+
+def own_dialogs():
+    return [h.dialog(name, message, labels, "Canvas/" + name) for _, name, message, labels in PLAY_DIALOGS]
+
+
+def canvas(children):
+    return {"name": "Canvas", "layer": "UI", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "CanvasScaler", "UiScaleMode": "ScaleWithScreenSize", "ReferenceResolution": [1280, 720],
+         "MatchWidthOrHeight": 0.5}], "children": children}
+
+
+def controller(scene_objects):
+    def ref(name):
+        path = h.find_path(scene_objects, name)
+        if path is None:
+            raise SystemExit("make_home_scene: the scene has no object named " + name)
+        return {"ref": path}
+
+    fields = {
+        "loadingText": "LoadingText", "_canvas": "Canvas", "_playButton": "PlayButton", "_buyButton": "BuyButton",
+        "_titleButtons": "TitleButtons", "_titlePanel": "TitlePanel", "_playMenu": "PlayMenu",
+        "_onePlayerPanel": "OnePlayerPanel", "_twoPlayersPanel": "TwoPlayersPanel", "_homeMenu": "HomeMenu", "_settingsPanel": "SettingsPanel", "_characterPanel": "CharacterPanel",
+        "_aboutPanel": "AboutPanel", "_socialPanel": "SocialPanel", "_versionText": "VersionText",
+        "_cameraTransform": "Main Camera", "_playerModel": "PlayerModel", "_subtitle": "Subtitle",
+        "_aboutTitle": "AboutTitle", "_playGamesDialog": "PlayGamesDialog", "_steamUI": "SteamPanel",
+        "_resetProgressDialog": "ResetProgressDialog",
+    }
+    fields.update({field: name for field, name, _, _ in PLAY_DIALOGS})
+    home = dict({"type": "Home"}, **{f: ref(n) for f, n in fields.items()})
+    levels = range(1, len(COURSE_NAMES) + 1)
+    home["_onePlayerLevelButtons"] = [ref("OnePlayerLevel%d" % k) for k in levels]
+    home["_onePlayerScoreLabels"] = [ref("OnePlayerStars%d" % k) for k in levels]
+    home["_twoPlayersLevelButtons"] = [ref("TwoPlayersLevel%d" % k) for k in levels]
+    return {"name": h.HOME, "components": [home]}
+
+
+def scene():
+    settings, about, social, dialogs = settings_parts(load_module("settings_panels"))
+    character, model = character_parts(load_module("character_panels"))
+    ui = canvas([
+        title_panel(), play_menu(), home_menu(settings, character, about), social, steam_panel(),
+        h.text("LoadingText", "Loading...", (0, 0), (600, 80), font_size=40, active=False),
+        *own_dialogs(), *dialogs,
+    ])
+    objects = world() + [model, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}, ui]
+    return {"settings": {"render": {"fog": FOG}}, "objects": objects + [controller(objects)]}
+
+
+def main():
+    with open(os.path.join(SCENES, "HomeScene.json"), "w") as f:
+        json.dump(scene(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
