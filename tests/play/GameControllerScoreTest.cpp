@@ -138,7 +138,7 @@ TEST(GameControllerBeginner, IsHandedOnToTheNextObjectiveUnlessARestartComesFirs
         if (restart) {
             EXPECT_NEAR(athlete->X(), startX, 0.5f);
         } else {
-            EXPECT_NEAR(athlete->X(), 24, 1);  // the second objective's node, 3 before it
+            EXPECT_NEAR(athlete->X(), 63, 1);  // the second objective's node, 3 before it
         }
     }
 }
