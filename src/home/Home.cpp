@@ -8,7 +8,6 @@
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/games/GamesService.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -20,6 +19,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Fog.h"
 #include "services/InputActions.h"
+#include "services/TimeScale.h"
 #include "ui/Checkbox.h"
 #include "ui/OrientationChangeListener.h"
 #include "ui/UICarousel.h"
@@ -151,8 +151,7 @@ void Home::Awake() {
 
     // A level may be left in slow motion or paused, and its routines can still change the
     // time scale while this scene loads: the home scene runs at normal speed.
-    engine::Time::SetTimeScale(1);
-    engine::Time::SetFixedDeltaTime(1.0f / TargetFrameRate);
+    SetTimeScaleWithPhysicsStep(1);
 
     if (DemoEdition) ApplyDemoEdition();
     ReportMissingReferences();

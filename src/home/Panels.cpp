@@ -1,20 +1,17 @@
 #include "home/Panels.h"
 
-#include "platform/gui/CanvasGroup.h"
+#include "ui/PanelVisibility.h"
 
 namespace game {
 
-namespace {
-void SetShown(engine::CanvasGroup* panel, bool shown) {
-    if (!panel) return;
-    panel->SetAlpha(shown ? 1.0f : 0.0f);
-    panel->SetInteractable(shown);
-    panel->SetBlocksRaycasts(shown);
+void ShowPanel(engine::CanvasGroup* panel) {
+    if (panel) SetPanelShown(*panel, true);
 }
-}  // namespace
 
-void ShowPanel(engine::CanvasGroup* panel) { SetShown(panel, true); }
-void HidePanel(engine::CanvasGroup* panel) { SetShown(panel, false); }
+void HidePanel(engine::CanvasGroup* panel) {
+    if (panel) SetPanelShown(*panel, false);
+}
+
 bool IsPanelOpen(const engine::CanvasGroup* panel) { return panel && panel->Alpha() == 1.0f; }
 bool IsPanelInteractable(const engine::CanvasGroup* panel) { return panel && panel->Interactable(); }
 

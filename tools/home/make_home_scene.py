@@ -125,8 +125,17 @@ def play_menu():
                                 back], shown=False)
 
 
+MENU_SIZE = 680  # the home menu's square; its tabs' content lies between y = -250 and 250
+
+
 def home_menu(settings, character, about):
-    return h.panel("HomeMenu", [settings, character, about], shown=False,
+    """The home menu: its three tab buttons over the tab panels, and its back button."""
+    tabs = [h.button(name, label, message, (x, 290), (200, 56), font_size=26)
+            for name, label, message, x in (("SettingsButton", "Settings", "OnSettingsClicked", -215),
+                                            ("CharacterButton", "Character", "OnCharacterClicked", 0),
+                                            ("AboutButton", "About", "OnAboutClicked", 215))]
+    back = h.button("HomeMenuBackButton", "Back", "OnHomeMenuBackClicked", (0, -290), (240, 56))
+    return h.panel("HomeMenu", [*tabs, settings, character, about, back], shown=False, size=(MENU_SIZE, MENU_SIZE),
                    components=[{"type": "Image", "Color": "#1b2631bf"}])
 
 
