@@ -111,13 +111,18 @@ def course_grid(prefix, stars):
     return objects
 
 
+def tab_marker(x):
+    """A bar under the tab whose panel shows."""
+    return h.image("TabMarker", h.SELECTED, (x, 236), (260, 6))
+
+
 def play_menu():
     """Sized to fit a 720-pixel square, so one layout serves both orientations."""
     tabs = [h.button("OnePlayerTab", "One player", "PlayMenuOnePlayerClicked", (-175, 270), (260, 56), font_size=26),
             h.button("TwoPlayersTab", "Two players", "PlayMenuTwoPlayersClicked", (105, 270), (260, 56), font_size=26)]
-    one = h.panel("OnePlayerPanel", course_grid("OnePlayer", True) + [
+    one = h.panel("OnePlayerPanel", [tab_marker(-175)] + course_grid("OnePlayer", True) + [
         h.button("OnePlayerInfoButton", "?", "OnOnePlayerInfoClicked", (285, 270), (56, 56), font_size=32)])
-    two = h.panel("TwoPlayersPanel", course_grid("TwoPlayers", False) + [
+    two = h.panel("TwoPlayersPanel", [tab_marker(105)] + course_grid("TwoPlayers", False) + [
         h.button("TwoPlayersInfoButton", "?", "OnTwoPlayersInfoClicked", (285, 270), (56, 56), font_size=32)],
         shown=False)
     back = h.button("PlayMenuBackButton", "Back", "OnPlayMenuBackClicked", (0, -285), (240, 56))
