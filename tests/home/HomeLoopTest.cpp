@@ -1,0 +1,116 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Text.h"
+#include "services/Level.h"
+#include "support/ScriptedPlayer.h"
+#include "support/VirtualInput.h"
+#include "support/World.h"
+#include "ui/UIDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::test::VirtualInput;
+using game::test::ScriptedPlayer;
+
+constexpr int FreestyleFrames = 61 * 60;
+
+bool InScene(const char* name) { return engine::SceneManager::ActiveSceneName() == name; }
+
+bool DialogVisible(const std::string& name) {
+    auto* object = engine::GameObject::Find("Canvas/" + name);
+    return object && object->GetComponent<game::UIDialog>()->IsVisible();
+}
+
+bool PanelOpen(const std::string& name) {
+    auto* object = engine::GameObject::Find(name);
+    return object && object->GetComponent<engine::CanvasGroup>()->Alpha() == 1.0f;
+}
+
+std::string SelectedName() {
+    auto* events = engine::EventSystem::Current();
+    auto* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    return selected ? selected->Name() : "";
+}
+
+std::string StarsLabel(int course) {
+    return engine::GameObject::Find("OnePlayerStars" + std::to_string(course))->GetComponent<engine::Text>()->GetText();
+}
+
+// Home -> the first course -> a freestyle run to its end -> the results' main menu -> home,
+// with the mouse alone.
+TEST(HomeLoop, WithTheMouseFromTheTitleThroughACourseAndBack) {
+    engine::test::World world("HomeScene");
+    ScriptedPlayer player(world);
+    world.Step();
+
+    player.Click("Canvas/TitlePanel/TitleButtons/PlayButton");
+    ASSERT_TRUE(player.StepUntil([] { return PanelOpen("PlayMenu"); }, 90));
+    player.Click("Canvas/PlayMenu/OnePlayerPanel/OnePlayerLevel1");
+    ASSERT_TRUE(player.StepUntil([] { return InScene("level1"); }, 10));
+    EXPECT_EQ(game::Level::Instance()->GameMode(), game::GameMode::OnePlayer);
+
+    world.Step();
+    ASSERT_TRUE(DialogVisible("GetReadyDialog"));
+    player.Choose("GetReadyDialog", ScriptedPlayer::Button::Bottom);  // freestyle
+    ASSERT_TRUE(player.StepUntil([] { return DialogVisible("ResultsSuccessDialog"); }, FreestyleFrames));
+    player.Choose("ResultsSuccessDialog", ScriptedPlayer::Button::Bottom);  // main menu
+    ASSERT_TRUE(player.StepUntil([] { return InScene("HomeScene"); }, 10));
+    world.Step();
+
+    EXPECT_TRUE(PanelOpen("TitlePanel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    player.Click("Canvas/TitlePanel/TitleButtons/PlayButton");
+    ASSERT_TRUE(player.StepUntil([] { return PanelOpen("PlayMenu"); }, 90));
+    EXPECT_EQ(StarsLabel(1), game::Level::Instance()->GetStarsStringForLevel(1));
+}
+
+// The same way in with a gamepad alone: the selection starts on the play button and the
+// play menu's first course.
+TEST(HomeLoop, WithAGamepadFromTheTitleIntoACourseAndBack) {
+    engine::test::World world;
+    auto& pad = VirtualInput::AddGamepad();
+    engine::SceneManager::LoadScene("HomeScene");
+    world.Step();
+    auto press = [&](engine::InputControl& control) { VirtualInput::Hold(world, control, 1); };
+
+    ASSERT_EQ(SelectedName(), "PlayButton");
+    press(pad.ButtonSouth());
+    world.StepSeconds(1.1f);
+    ASSERT_EQ(SelectedName(), "OnePlayerLevel1");
+    press(pad.ButtonSouth());
+    world.Step(2);
+    ASSERT_TRUE(InScene("level1"));
+
+    world.Step();
+    ASSERT_TRUE(DialogVisible("GetReadyDialog"));
+    for (int step = 0; step < 2 && SelectedName() != "BottomButton"; ++step) {
+        VirtualInput::Move(pad.LeftStick(), {0, -1});
+        world.Step(2);
+        VirtualInput::Move(pad.LeftStick(), {0, 0});
+        world.Step(2);
+    }
+    ASSERT_EQ(SelectedName(), "BottomButton");
+    press(pad.ButtonSouth());
+    for (int frame = 0; frame < FreestyleFrames && !DialogVisible("ResultsSuccessDialog"); ++frame) world.Step();
+    ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));
+    for (int step = 0; step < 3 && SelectedName() != "BottomButton"; ++step) {
+        VirtualInput::Move(pad.LeftStick(), {0, -1});
+        world.Step(2);
+        VirtualInput::Move(pad.LeftStick(), {0, 0});
+        world.Step(2);
+    }
+    press(pad.ButtonSouth());
+    world.Step(3);
+    ASSERT_TRUE(InScene("HomeScene"));
+    world.Step();
+    EXPECT_EQ(SelectedName(), "PlayButton");
+}
+
+}  // namespace
