@@ -172,6 +172,11 @@ private:
     void MoveCameraTo(engine::Vector3 targetPosition, float duration);
     engine::Routine MoveToPosition(engine::Vector3 targetPosition, float duration);
     engine::Routine MoveHomeMenuToPosition(engine::Vector3 startPos, engine::Vector3 targetPos, float duration);
+    static engine::Routine Glide(engine::Ref<engine::GameObject> target, engine::Vector3 from, engine::Vector3 to, float duration);
+    // One tracked menu glide: a new one takes over from where the menu stands.
+    void MoveHomeMenuTo(engine::Vector3 targetPos);
+    void PlaceHomeMenu(engine::Vector3 position);
+    void SetHomeMenuImageAlpha(float alpha);
     void HandleOrientationChange(engine::ScreenOrientation newOrientation);
 
     // ---- Settings, about, links and games service (HomeSettings.cpp, home-custom) ----
@@ -226,6 +231,7 @@ private:
     engine::RoutineHandle _cameraMoveCoroutine;
     engine::RoutineHandle _homeMenuMoveCoroutine;
     engine::Vector3 _homeMenuPosition;
+    bool _homeMenuOffCentre = false;  // slid beside the athlete, or gliding
     engine::Ref<UISlider> _skinSlider;
     engine::Ref<UISlider> _themeSlider;
     engine::Ref<UICarousel> _faceCarousel;

@@ -1,25 +1,234 @@
+// Home: the character panel, the look it edits, the camera and menu glides, and the
+// orientation handling.
 #include "home/Home.h"
 
-// Character customisation, camera and menu glides, orientation: to be filled in.
+#include "home/Panels.h"
+#include "platform/app/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/render/Renderer.h"
+#include "services/PlayerTexture.h"
+#include "ui/UICarousel.h"
+#include "ui/UISlider.h"
 
 namespace game {
 
-std::span<const MessageBinding<Home>> Home::CharacterMessages() { return {}; }
+namespace {
 
-void Home::OnCharacterClicked() {}
-void Home::OnCharacterMenuBackClicked() {}
-void Home::ShowCharacterPanel() {}
-void Home::HideCharacterPanel() {}
-void Home::RefreshModel() {}
-void Home::OnCharacterSkinKnobClolorUpdate(float) {}
-void Home::OnCharacterSkinChanged(float) {}
-void Home::OnCharacterThemeKnobClolorUpdate(float) {}
-void Home::OnCharacterThemeChanged(float) {}
-void Home::OnFaceCarouselChanged(int) {}
-void Home::OnArmsCarouselChanged(int) {}
-void Home::OnTorsoCarouselChanged(int) {}
-void Home::OnShoesCarouselChanged(int) {}
-void Home::MoveCameraToDefault() {}
-void Home::HandleOrientationChange(engine::ScreenOrientation) {}
+constexpr float GlideDuration = 1.0f;
+constexpr float MenuSlide = 0.4f;  // of the screen width, to the left, beside the athlete in landscape
+constexpr float MenuImageAlpha = 0.75f;
+// The squared distance under which the camera counts as at its target (the largest float below 1e-10).
+constexpr float ArrivedSquared = 9.9999994e-11f;
+
+bool IsLandscape() {
+    const engine::ScreenOrientation o = engine::Screen::Orientation();
+    return o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight;
+}
+
+engine::Vector3 View(engine::Vector3 landscape, engine::Vector3 other) { return IsLandscape() ? landscape : other; }
+
+engine::Vector3 ScreenCentre() { return {static_cast<float>(engine::Screen::Width() / 2), static_cast<float>(engine::Screen::Height() / 2), 0}; }
+
+float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// A stored index outside the carousel's items (an older or damaged preference) shows as its
+// first item, which paints like any index the tables do not name.
+void ShowIndex(UICarousel* carousel, int index) {
+    if (!carousel) return;
+    carousel->SetCurrentIndex(index >= 0 && index < carousel->ItemCount() ? index : 0);
+}
+
+}  // namespace
+
+std::span<const MessageBinding<Home>> Home::CharacterMessages() {
+    static constexpr MessageBinding<Home> Messages[] = {
+        {"OnCharacterClicked", &Home::OnCharacterClicked},
+        {"OnCharacterMenuBackClicked", &Home::OnCharacterMenuBackClicked},
+    };
+    return Messages;
+}
+
+void Home::OnCharacterClicked() {
+    ShowCharacterPanel();
+    HideSettingsPanel();
+    HideAboutPanel();
+    MoveCameraToPlayer();
+    OnNavigating(true);
+}
+
+void Home::OnCharacterMenuBackClicked() {
+    HideCharacterPanel();  // also glides the menu back to the centre
+    ShowSettingsPanel();
+    OnNavigating(true);
+    MoveCameraToDefault();
+}
+
+void Home::ShowCharacterPanel() {
+    const PlayerTexture& look = *PlayerTexture::Instance();
+    if (_skinSlider) _skinSlider->SetValue(look.SkinValue());  // the moved events colour the knobs
+    if (_themeSlider) _themeSlider->SetValue(look.ThemeValue());
+    ShowIndex(_faceCarousel.Get(), look.FaceIndex());
+    ShowIndex(_armsCarousel.Get(), look.ArmsIndex());
+    ShowIndex(_torsoCarousel.Get(), look.TorsoIndex());
+    ShowIndex(_shoesCarousel.Get(), look.ShoesIndex());
+    ShowPanel(_characterPanel.Get());
+    HidePanel(_socialPanel.Get());
+    if (IsLandscape()) {
+        const float slide = _canvas ? MenuSlide * engine::RectTransform::Require(_canvas->gameObject()).Rect().width * _canvas->ScaleFactor() : 0;
+        MoveHomeMenuTo(ScreenCentre() - engine::Vector3(slide, 0, 0));
+        SetHomeMenuImageAlpha(MenuImageAlpha);
+    } else {
+        SetHomeMenuImageAlpha(0);
+    }
+}
+
+void Home::HideCharacterPanel() {
+    HidePanel(_characterPanel.Get());
+    ShowPanel(_socialPanel.Get());
+    SetHomeMenuImageAlpha(MenuImageAlpha);
+    // However the panel is left (its back button, another tab, the home menu's back), the
+    // menu returns to the centre: gliding while it shows, at once while it is hidden.
+    if (!_homeMenuOffCentre) return;
+    if (IsPanelOpen(_homeMenu.Get())) {
+        MoveHomeMenuTo(ScreenCentre());
+    } else {
+        StopRoutine(_homeMenuMoveCoroutine);
+        PlaceHomeMenu(ScreenCentre());
+    }
+}
+
+// The model shows the look's texture, which every change repaints in place.
+void Home::RefreshModel() {
+    auto* renderer = _playerModel ? _playerModel->GetComponent<engine::Renderer>() : nullptr;
+    if (renderer) renderer->material().SetMainTexture(PlayerTexture::Instance()->Texture());
+}
+
+void Home::OnCharacterSkinKnobClolorUpdate(float value) {
+    if (_skinSlider) _skinSlider->changeKnobColor(PlayerTexture::GetInterfaceColorForPlayerSkinValue(value));
+}
+
+void Home::OnCharacterSkinChanged(float value) {
+    PlayerTexture& look = *PlayerTexture::Instance();
+    if (value == look.SkinValue()) return;
+    look.SetSkinValue(value);
+    RefreshModel();
+    OnCharacterSkinKnobClolorUpdate(value);
+    MoveCameraToPlayer();
+}
+
+void Home::OnCharacterThemeKnobClolorUpdate(float value) {
+    if (_themeSlider) _themeSlider->changeKnobColor(PlayerTexture::GetPlayerThemeColorForValue(value));
+}
+
+void Home::OnCharacterThemeChanged(float value) {
+    PlayerTexture& look = *PlayerTexture::Instance();
+    if (value == look.ThemeValue()) return;
+    look.SetThemeValue(value);
+    RefreshModel();
+    OnCharacterThemeKnobClolorUpdate(value);
+    MoveCameraToPlayer();
+}
+
+void Home::OnFaceCarouselChanged(int value) {
+    PlayerTexture::Instance()->SetFaceIndex(value);
+    RefreshModel();
+    MoveCameraToPlayerHead();
+}
+
+void Home::OnArmsCarouselChanged(int value) {
+    PlayerTexture::Instance()->SetArmsIndex(value);
+    RefreshModel();
+    MoveCameraToPlayerTorso();
+}
+
+void Home::OnTorsoCarouselChanged(int value) {
+    PlayerTexture::Instance()->SetTorsoIndex(value);
+    RefreshModel();
+    MoveCameraToPlayerTorso();
+}
+
+void Home::OnShoesCarouselChanged(int value) {
+    PlayerTexture::Instance()->SetShoesIndex(value);
+    RefreshModel();
+    MoveCameraToPlayerShoes();
+}
+
+void Home::MoveCameraToDefault() { MoveCameraTo(View({0, 6, -30}, {0, 10, -72}), GlideDuration); }
+void Home::MoveCameraToPlayer() { MoveCameraTo(View({6.25f, 1, -5}, {7.4f, 2.4f, -10}), GlideDuration); }
+void Home::MoveCameraToPlayerHead() { MoveCameraTo(View({6.45f, 1.5f, -4}, {7.4f, 2.4f, -6}), GlideDuration); }
+void Home::MoveCameraToPlayerTorso() { MoveCameraTo(View({6.45f, 1.2f, -4}, {7.4f, 2.1f, -6}), GlideDuration); }
+void Home::MoveCameraToPlayerShoes() { MoveCameraTo(View({6.45f, 0.5f, -4}, {7.4f, 1.3f, -6}), GlideDuration); }
+
+void Home::MoveCameraTo(engine::Vector3 targetPosition, float duration) {
+    if (!_cameraTransform || SquaredDistance(_cameraTransform->transform().Position(), targetPosition) < ArrivedSquared) return;
+    StopRoutine(_cameraMoveCoroutine);
+    _cameraMoveCoroutine = StartRoutine(MoveToPosition(targetPosition, duration));
+}
+
+engine::Routine Home::MoveToPosition(engine::Vector3 targetPosition, float duration) {
+    co_await Glide(_cameraTransform, _cameraTransform->transform().Position(), targetPosition, duration);
+    _cameraMoveCoroutine = {};
+}
+
+engine::Routine Home::MoveHomeMenuToPosition(engine::Vector3 startPos, engine::Vector3 targetPos, float duration) {
+    co_await Glide(_homeMenu ? &_homeMenu->gameObject() : nullptr, startPos, targetPos, duration);
+    _homeMenuMoveCoroutine = {};
+    _homeMenuOffCentre = targetPos != ScreenCentre();
+}
+
+// Moves `target` from `from` to `to` over `duration` seconds of game time, one step a frame; the
+// first step leaves it at `from`, the last puts it exactly at `to`.
+engine::Routine Home::Glide(engine::Ref<engine::GameObject> target, engine::Vector3 from, engine::Vector3 to, float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += engine::Time::DeltaTime()) {
+        if (!target) co_return;
+        target->transform().SetPosition(engine::Vector3::Lerp(from, to, elapsed / duration));
+        co_await engine::NextFrame{};
+    }
+    if (target) target->transform().SetPosition(to);
+}
+
+void Home::MoveHomeMenuTo(engine::Vector3 targetPos) {
+    if (!_homeMenu) return;
+    StopRoutine(_homeMenuMoveCoroutine);
+    _homeMenuOffCentre = true;  // until the glide ends at the centre
+    _homeMenuMoveCoroutine = StartRoutine(MoveHomeMenuToPosition(_homeMenu->transform().Position(), targetPos, GlideDuration));
+}
+
+void Home::PlaceHomeMenu(engine::Vector3 position) {
+    if (!_homeMenu) return;
+    _homeMenuOffCentre = position != ScreenCentre();
+    _homeMenu->transform().SetPosition(position);
+}
+
+void Home::SetHomeMenuImageAlpha(float alpha) {
+    engine::Image* image = _homeMenu ? _homeMenu->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    engine::Color color = image->Color();
+    color.a = alpha;
+    image->SetColor(color);
+}
+
+void Home::HandleOrientationChange(engine::ScreenOrientation newOrientation) {
+    if (!IsPanelOpen(_characterPanel.Get())) return MoveCameraToDefault();
+    const bool portrait = newOrientation == engine::ScreenOrientation::Portrait ||
+                          newOrientation == engine::ScreenOrientation::PortraitUpsideDown;
+    const engine::Vector3 centre = ScreenCentre();
+    _homeMenuPosition = _homeMenu ? _homeMenu->transform().Position() : engine::Vector3{};
+    _homeMenuPosition.x = portrait ? centre.x : centre.x + static_cast<float>(engine::Screen::Width()) * -MenuSlide;
+    _homeMenuPosition.y = centre.y;
+    SetHomeMenuImageAlpha(portrait ? 0 : MenuImageAlpha);
+    StopRoutine(_homeMenuMoveCoroutine);  // a glide still running would pull the menu off its new place
+    PlaceHomeMenu(_homeMenuPosition);
+    MoveCameraToPlayer();
+}
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     engine::Event<int> OnCarouselChanged;
 
     int CurrentIndex() const { return _currentIndex; }
+    int ItemCount() const { return static_cast<int>(_items.size()); }
     // Shows that item; raises nothing. An index outside the items is refused with a log line.
     void SetCurrentIndex(int index);
     void PreviousItem();

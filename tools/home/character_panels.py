@@ -1,0 +1,41 @@
+"""The home scene's character panel and the athlete model it edits, for make_home_scene.py.
+
+The panel is a column of look widgets in the home menu's main part (settings_panels lays the
+menu out). In landscape the home menu slides left by 0.4 of the screen while the panel shows,
+which leaves that part on screen and the athlete in the room the menu leaves free. The
+carousels' items follow the athlete texture's layer tables."""
+import home_ui as h
+import home_widgets as w
+
+PATH = w.MENU_MAIN + "/CharacterPanel"
+SPACING = 74
+
+# Where the athlete stands: the home camera's character views frame it in the part of the
+# screen that the home menu leaves free.
+MODEL_POSITION = [8.0, 0, 0]
+
+FACES = ["None", "Walrus", "Villain", "Goatee", "Horseshoe", "Side whiskers", "Full beard"]
+ARMS = ["None", "Wristband", "Forearm tattoo", "Arm tattoo", "Tattoo sleeve", "Sleeve and band"]
+TORSOS = ["T-shirt", "No shirt", "Europe", "Americas", "Asia", "Australia", "Lightning", "Paw", "Flower", "Tree",
+          "TQL"]
+SHOES = ["Trail shoes", "Plain trail shoes", "Runners", "Team runners"]
+
+
+def character_panel():
+    widgets = [
+        ("SkinRow", "Skin", w.slider("SkinSlider", PATH + "/SkinRow/SkinSlider")),
+        ("ThemeRow", "Colour", w.slider("ThemeSlider", PATH + "/ThemeRow/ThemeSlider")),
+        ("FaceRow", "Face", w.carousel("FaceCarousel", FACES)),
+        ("ArmsRow", "Arms", w.carousel("ArmsCarousel", ARMS)),
+        ("TorsoRow", "Shirt", w.carousel("TorsoCarousel", TORSOS)),
+        ("ShoesRow", "Shoes", w.carousel("ShoesCarousel", SHOES)),
+    ]
+    first = w.TOP + w.ROW_HEIGHT / 2
+    rows = [w.row(name, label, widget, first + i * SPACING) for i, (name, label, widget) in enumerate(widgets)]
+    done = w.at_top(h.button("CharacterBackButton", "Done", "OnCharacterMenuBackClicked", size=(240, 60)),
+                    first + len(widgets) * SPACING + 4)
+    return h.panel("CharacterPanel", [*rows, done], shown=False)
+
+
+def player_model():
+    return {"name": "PlayerModel", "prefab": "Models/PlayerModel", "position": MODEL_POSITION}

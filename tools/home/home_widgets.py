@@ -1,0 +1,65 @@
+"""The home menu's setting widgets (sliders, carousels, a checkbox) and the labelled rows that
+hold them, for character_panels.py and settings_panels.py. Built from home_ui.py's blocks;
+positions are in the canvas's reference pixels."""
+import home_ui as h
+
+# Where the home menu's tabs sit (settings_panels.home_menu_content lays the menu out).
+MENU_MAIN = "Canvas/HomeMenu/HomeMenuFrame/MenuMain"
+TOP = 110  # the tabs' content starts this far below the top, under the tab buttons
+
+ROW_HEIGHT = 64
+LABEL_WIDTH = 170
+WIDGET_WIDTH = 400
+KNOB = 40
+
+
+def slider(name, path):
+    """A UISlider: a track whose knob the player drags or steps with left and right while it is
+    selected (it navigates vertically so left and right stay its own). `path` is its scene path."""
+    knob = h.ui("Knob", [h.rect((15, 0), (KNOB, KNOB), anchor=(0, 0.5)), {"type": "Image", "Color": "#ffffff"}])
+    track = h.ui("Track", [{"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Pivot": [0, 0.5],
+                            "SizeDelta": [0, -ROW_HEIGHT + 18]}, {"type": "Image", "Color": "#8fa3b8"}], [knob])
+    return h.ui(name, [h.rect(size=(WIDGET_WIDTH, ROW_HEIGHT)), {"type": "Image", "Color": "#00000000"},
+                       {"type": "Selectable", "Navigation": "Vertical", "TargetGraphic": {"ref": path + "/Track/Knob"},
+                        "SelectedColor": h.SELECTED},
+                       {"type": "UISlider"}], [track])
+
+
+def carousel(name, items):
+    """A UICarousel over `items`, its arrows either side of the item's label."""
+    def arrow(child, text, x):
+        return h.button(child, text, None, (x, 0), (ROW_HEIGHT, ROW_HEIGHT), font_size=34)
+    edge = (WIDGET_WIDTH - ROW_HEIGHT) / 2
+    return h.ui(name, [h.rect(size=(WIDGET_WIDTH, ROW_HEIGHT)), {"type": "UICarousel", "_items": list(items)}], [
+        arrow("ButtonLeft", "<", -edge), arrow("ButtonRight", ">", edge),
+        h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ROW_HEIGHT - 8, ROW_HEIGHT), font_size=26),
+    ])
+
+
+def checkbox(name, path):
+    """A Checkbox whose button toggles it; `path` is its scene path."""
+    return h.ui(name, [h.rect(size=(ROW_HEIGHT, ROW_HEIGHT)), {"type": "Image", "Color": "#ffffff"},
+                       {"type": "Button", "SelectedColor": h.SELECTED, "OnClick": h.calls("Toggle", path)},
+                       {"type": "ButtonPressEffect"},
+                       {"type": "Checkbox", "OnSprite": "Textures/UI/CheckOn", "OffSprite": "Textures/UI/CheckOff"}])
+
+
+ROW_WIDTH = LABEL_WIDTH + 20 + WIDGET_WIDTH
+
+
+def at_top(obj, y):
+    """Anchors `obj` to the top centre of its parent, its centre `y` below the top (x kept)."""
+    placement = obj["components"][0]
+    placement.update({"AnchorMin": [0.5, 1], "AnchorMax": [0.5, 1],
+                      "AnchoredPosition": [placement["AnchoredPosition"][0], -y]})
+    return obj
+
+
+def row(name, label, widget, y):
+    """A label on the left and the widget after it, the row's centre `y` below its parent's top."""
+    placement = widget["components"][0]
+    placement["AnchoredPosition"] = [-ROW_WIDTH / 2 + LABEL_WIDTH + 20 + placement["SizeDelta"][0] / 2, 0]
+    return at_top(h.ui(name, [h.rect(size=(ROW_WIDTH, ROW_HEIGHT))], [
+        h.text("Label", label, (-ROW_WIDTH / 2 + LABEL_WIDTH / 2, 0), (LABEL_WIDTH, ROW_HEIGHT), alignment="MiddleLeft"),
+        widget,
+    ]), y)
