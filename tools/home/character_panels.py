@@ -1,14 +1,17 @@
 """The home scene's character panel and the athlete model it edits, for make_home_scene.py.
 
-The panel is a column of look widgets in the home menu's main part (settings_panels lays the
-menu out). In landscape the home menu slides left by 0.4 of the screen while the panel shows,
-which leaves that part on screen and the athlete in the room the menu leaves free. The
-carousels' items follow the athlete texture's layer tables."""
+In landscape the home menu slides left by 0.4 of the screen while the panel shows, so that the
+athlete stands in the room it leaves free; a spacer (hidden in portrait) then keeps the look
+widgets in the part of the menu that stays on screen. The carousels' items follow the athlete
+texture's layer tables."""
 import home_ui as h
 import home_widgets as w
 
-PATH = w.MENU_MAIN + "/CharacterPanel"
-SPACING = 74
+PATH = w.MENU + "/CharacterPanel"
+COLUMN = PATH + "/LookColumn"
+# The menu's left part that the slide takes off screen, in reference pixels.
+SLID_OFF = 230
+SPACING = 70
 
 # Where the athlete stands: the home camera's character views frame it in the part of the
 # screen that the home menu leaves free.
@@ -23,8 +26,8 @@ SHOES = ["Trail shoes", "Plain trail shoes", "Runners", "Team runners"]
 
 def character_panel():
     widgets = [
-        ("SkinRow", "Skin", w.slider("SkinSlider", PATH + "/SkinRow/SkinSlider")),
-        ("ThemeRow", "Colour", w.slider("ThemeSlider", PATH + "/ThemeRow/ThemeSlider")),
+        ("SkinRow", "Skin", w.slider("SkinSlider", COLUMN + "/SkinRow/SkinSlider")),
+        ("ThemeRow", "Colour", w.slider("ThemeSlider", COLUMN + "/ThemeRow/ThemeSlider")),
         ("FaceRow", "Face", w.carousel("FaceCarousel", FACES)),
         ("ArmsRow", "Arms", w.carousel("ArmsCarousel", ARMS)),
         ("TorsoRow", "Shirt", w.carousel("TorsoCarousel", TORSOS)),
@@ -34,7 +37,10 @@ def character_panel():
     rows = [w.row(name, label, widget, first + i * SPACING) for i, (name, label, widget) in enumerate(widgets)]
     done = w.at_top(h.button("CharacterBackButton", "Done", "OnCharacterMenuBackClicked", size=(240, 60)),
                     first + len(widgets) * SPACING + 4)
-    return h.panel("CharacterPanel", [*rows, done], shown=False)
+    spacer = h.ui("Spacer", [h.stretch(), {"type": "LayoutElement", "PreferredWidth": SLID_OFF}], tag="UIHideInPortrait")
+    column = h.ui("LookColumn", [h.stretch(), {"type": "LayoutElement", "FlexibleWidth": 1}], [*rows, done])
+    return h.panel("CharacterPanel", [spacer, column], shown=False, tag="SafeArea",
+                   components=[{"type": "HorizontalLayoutGroup"}, {"type": "UIMenuSafeArea"}])
 
 
 def player_model():

@@ -3,13 +3,12 @@ hold them, for character_panels.py and settings_panels.py. Built from home_ui.py
 positions are in the canvas's reference pixels."""
 import home_ui as h
 
-# Where the home menu's tabs sit (settings_panels.home_menu_content lays the menu out).
-MENU_MAIN = "Canvas/HomeMenu/HomeMenuFrame/MenuMain"
-TOP = 110  # the tabs' content starts this far below the top, under the tab buttons
+MENU = "Canvas/HomeMenu"  # the home menu, which holds the tabs
+TOP = 90  # the tabs' content starts this far below the menu's top, under its tab buttons
 
-ROW_HEIGHT = 64
-LABEL_WIDTH = 170
-WIDGET_WIDTH = 400
+ROW_HEIGHT = 60
+LABEL_WIDTH = 110
+WIDGET_WIDTH = 310
 KNOB = 40
 
 
@@ -32,7 +31,7 @@ def carousel(name, items):
     edge = (WIDGET_WIDTH - ROW_HEIGHT) / 2
     return h.ui(name, [h.rect(size=(WIDGET_WIDTH, ROW_HEIGHT)), {"type": "UICarousel", "_items": list(items)}], [
         arrow("ButtonLeft", "<", -edge), arrow("ButtonRight", ">", edge),
-        h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ROW_HEIGHT - 8, ROW_HEIGHT), font_size=26),
+        h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ROW_HEIGHT - 8, ROW_HEIGHT), font_size=22),
     ])
 
 
