@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ namespace {
 using engine::test::VirtualInput;
 using engine::test::World;
 using game::Home;
+
+// How often the app was sent to the background (the haptics service also asks the bridge for
+// its vibrator once the home menu shows the vibration switch).
+long MovesToBack(const engine::test::FakeAndroidBridge& bridge) {
+    return std::count(bridge.Calls().begin(), bridge.Calls().end(), "MoveTaskToBack");
+}
 
 // The home scene after its first frame, with a gamepad connected before it when asked.
 struct HomeScene {
@@ -266,7 +273,7 @@ TEST(Home, PressesDuringAPendingTransitionChangeNothing) {
             if (other != std::string(c.opened)) {
                 EXPECT_TRUE(HomeScene::Closed(other)) << c.first << " " << c.second << " " << other;
             }
-        EXPECT_TRUE(bridge.Calls().empty()) << c.first << " " << c.second;
+        EXPECT_EQ(MovesToBack(bridge), 0) << c.first << " " << c.second;
         EXPECT_FALSE(scene.home().TransitionPending());
     }
 }
@@ -301,9 +308,9 @@ TEST(Home, BackClosesTheTopDialogThenThePanelAndFromTheTitleLeavesTheApp) {
     EXPECT_TRUE(HomeScene::Closed("SteamPanel"));
     EXPECT_TRUE(HomeScene::Open("TitlePanel"));
 
-    EXPECT_TRUE(bridge.Calls().empty());
+    EXPECT_EQ(MovesToBack(bridge), 0);
     back();
-    EXPECT_EQ(bridge.Calls(), std::vector<std::string>{"MoveTaskToBack"});
+    EXPECT_EQ(MovesToBack(bridge), 1);
     EXPECT_TRUE(HomeScene::Open("TitlePanel"));
 }
 
