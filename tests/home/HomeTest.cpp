@@ -216,6 +216,17 @@ TEST(Home, CourseButtonsLaunchTheirScenesInTheRecordedMode) {
     }
 }
 
+TEST(Home, StartGameLoadsTheFirstCourseForOnePlayer) {
+    HomeScene scene;
+    game::Level::Instance()->SetGameMode(game::GameMode::TwoPlayers);
+    scene.home().gameObject().SendMessage("StartGame");
+    EXPECT_TRUE(engine::GameObject::Find("LoadingText"));
+    EXPECT_FALSE(engine::GameObject::Find("PlayButton"));
+    scene.world.Step(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "level1");
+    EXPECT_EQ(game::Level::Instance()->GameMode(), game::GameMode::OnePlayer);
+}
+
 TEST(Home, CourseTwoAndTheInfoButtonsShowTheirDialogs) {
     HomeScene scene;
     HomeScene::Click("PlayButton");
