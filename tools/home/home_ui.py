@@ -1,41 +1,46 @@
 """Building blocks of the home scene's canvas, shared by make_home_scene.py and the panel
-modules. Every function returns a scene-file object (a dict); positions are in the canvas's
+modules: the level interface's pieces (tools/level/level_ui.py) with the home scene's
+defaults. Every function returns a scene-file object (a dict); positions are in the canvas's
 reference pixels (1280 x 720)."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "level"))
+import level_ui as lui  # noqa: E402
 
 HOME = "Home"  # the object that carries the Home controller; buttons send their messages to it
 
-BUTTON_COLOR = "#ecf0f1"
-BUTTON_TEXT = "#2c3e50"
-SELECTED = "#ffc04d"
+SELECTED = lui.SELECTED
 PANEL_COLOR = "#1b2631e0"
 
 
 def rect(position=(0, 0), size=(100, 50), anchor=(0.5, 0.5), pivot=(0.5, 0.5), **extra):
-    return dict({"type": "RectTransform", "AnchorMin": list(anchor), "AnchorMax": list(anchor), "Pivot": list(pivot),
-                 "AnchoredPosition": list(position), "SizeDelta": list(size)}, **extra)
+    return lui.rect(position, size, anchor, pivot, **extra)
 
 
-def stretch(inset=0):
-    """A rectangle filling its parent, `inset` pixels in from every edge."""
-    return {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [-2 * inset, -2 * inset]}
+def stretch():
+    """A rectangle filling its parent."""
+    return lui.stretch()
 
 
 def ui(name, components, children=(), active=True, tag=None):
-    obj = {"name": name, "layer": "UI", "components": list(components)}
-    if children:
-        obj["children"] = list(children)
+    extra = {}
+    if not active:
+        extra["active"] = False
+    if tag:
+        extra["tag"] = tag
+    return lui.node(name, list(components), list(children), **extra)
+
+
+def inactive_unless(obj, active):
     if not active:
         obj["active"] = False
-    if tag:
-        obj["tag"] = tag
     return obj
 
 
 def text(name, value, position=(0, 0), size=(400, 50), font_size=28, color="#f2f2f2", alignment="MiddleCenter",
          anchor=(0.5, 0.5), pivot=(0.5, 0.5), active=True):
-    return ui(name, [rect(position, size, anchor, pivot),
-                     {"type": "Text", "Text": value, "FontSize": font_size, "Color": color, "Alignment": alignment,
-                      "RaycastTarget": False}], active=active)
+    return inactive_unless(lui.label(name, value, position, size, font_size, color, alignment, anchor, pivot), active)
 
 
 def image(name, color, position=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), children=()):
@@ -48,20 +53,14 @@ def group(shown=True):
 
 
 def calls(messages, target=HOME):
-    return [{"target": {"ref": target}, "message": m} for m in ([messages] if isinstance(messages, str) else messages)]
+    return lui.calls(target, *([messages] if isinstance(messages, str) else messages))
 
 
-def button(name, label, message, position=(0, 0), size=(320, 64), anchor=(0.5, 0.5), pivot=(0.5, 0.5),
-           font_size=28, color=BUTTON_COLOR, label_color=BUTTON_TEXT, target=HOME, active=True, children=(),
-           navigation=None):
+def button(name, label, message, position=(0, 0), size=(320, 64), anchor=(0.5, 0.5), font_size=28, target=HOME,
+           active=True, children=()):
     """A button that sends `message` (a name or a list of names) to `target` when pressed."""
-    selectable = {"type": "Button", "SelectedColor": SELECTED, "OnClick": calls(message, target) if message else []}
-    if navigation:
-        selectable["Navigation"] = navigation
-    label_obj = ui("Label", [stretch(), {"type": "Text", "Text": label, "FontSize": font_size, "Color": label_color,
-                                         "RaycastTarget": False}])
-    return ui(name, [rect(position, size, anchor, pivot), {"type": "Image", "Color": color}, selectable,
-                     {"type": "ButtonPressEffect"}], [label_obj, *children], active=active)
+    on_click = calls(message, target) if message else []
+    return inactive_unless(lui.button(name, label, position, size, on_click, anchor, font_size, children=children), active)
 
 
 def panel(name, children, shown=True, components=(), position=(0, 0), size=None, anchor=(0.5, 0.5), tag=None):
@@ -70,19 +69,10 @@ def panel(name, children, shown=True, components=(), position=(0, 0), size=None,
     return ui(name, [placement, group(shown), *components], children, tag=tag)
 
 
-def dialog(name, message, labels, path, message_size=(500, 140), font_size=26):
-    """A dialog (its canvas group hidden) with a message and up to three buttons, labels given as
-    (upper, middle, bottom), None for a button it does not have. `path` is the dialog's own path
-    in the scene, which its buttons send their presses to."""
-    children = [
-        image("Box", "#1b2631", (0, -20), (600, 440)),
-        ui("Message", [rect((0, 110), message_size), {"type": "Text", "Text": message, "FontSize": font_size,
-                                                       "RaycastTarget": False}]),
-    ]
-    for (child, event), y, label in zip((("UpperButton", "UpperButtonPressed"), ("MiddleButton", "MiddleButtonPressed"),
-                                         ("BottomButton", "BottomButtonPressed")), (-10, -90, -170), labels):
-        children.append(button(child, label or "", event, (0, y), target=path, active=label is not None))
-    return ui(name, [stretch(), group(False), {"type": "Image", "Color": "#00000080"}, {"type": "UIDialog"}], children)
+def dialog(name, message, labels):
+    """A dialog on the canvas (its group hidden) with a message and up to three buttons, labels
+    given as (upper, middle, bottom), None for a button it does not have."""
+    return lui.dialog_object(name, message, labels)
 
 
 def find_path(objects, name, prefix=""):

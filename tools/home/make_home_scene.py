@@ -25,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import home_ui as h  # noqa: E402
+import scenery  # noqa: E402  (tools/level, on the path through home_ui)
 
 SCENES = os.path.join(ROOT, "assets", "scenes")
 FOG = {"color": "#d1bd8c", "start": 25, "end": 250}
@@ -41,23 +42,12 @@ def load_module(name):
 
 
 def world():
-    """The camera at the default landscape view, the hills and the ground as the courses have them."""
+    """The camera at the default landscape view, and the courses' hills and ground."""
     return [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6, -30], "components": [
-            {"type": "Camera", "FieldOfView": 50, "BackgroundColor": "#9cc3e0"}]},
-        {"name": "Hills", "position": [0, 0, 120], "components": [{
-            "type": "MeshRenderer", "Color": "#6d8f5a",
-            "Vertices": [[-200, -100, 0], [-200, 10, 0], [-120, 28, 0], [-40, 14, 0], [30, 34, 0], [110, 16, 0],
-                         [200, 30, 0], [200, -100, 0]],
-            "Triangles": [0, 1, 2, 0, 2, 3, 0, 3, 7, 3, 4, 5, 3, 5, 7, 5, 6, 7]}]},
-        {"name": "Ground", "position": [0, 0, 0], "components": [{
-            "type": "MeshRenderer", "Color": "#7b6a4f",
-            "Vertices": [[-120, -20, -40], [-120, 0, -40], [120, 0, -40], [120, -20, -40]],
-            "Triangles": [0, 1, 2, 0, 2, 3]}]},
-        {"name": "Grass", "position": [0, 0, 0], "components": [{
-            "type": "MeshRenderer", "Color": "#5f9a3c",
-            "Vertices": [[-120, 0, -40], [-120, 0, 60], [120, 0, 60], [120, 0, -40]],
-            "Triangles": [0, 1, 2, 0, 2, 3]}]},
+            {"type": "Camera", "FieldOfView": 50, "BackgroundColor": scenery.SKY}]},
+        *scenery.hills(-100, 100),
+        scenery.land("Ground", -150, 150, 0),
     ]
 
 
@@ -76,7 +66,7 @@ def settings_parts(module):
         return module.settings_panel(), module.about_panel(), module.social_panel(), module.dialogs()
     about = placeholder_panel("AboutPanel", [h.text("AboutTitle", "Athlete"), h.text("VersionText", "", (0, -60))])
     social = h.panel("SocialPanel", [h.button("BuyButton", "Buy", "OnBuyClicked", active=False)])
-    dialogs = [h.dialog(name, "", ("", "", ""), "Canvas/" + name) for name in ("ResetProgressDialog", "PlayGamesDialog")]
+    dialogs = [h.dialog(name, "", ("", "", "")) for name in ("ResetProgressDialog", "PlayGamesDialog")]
     return placeholder_panel("SettingsPanel"), about, social, dialogs
 
 
@@ -178,7 +168,7 @@ PLAY_DIALOGS = [
 
 
 def own_dialogs():
-    return [h.dialog(name, message, labels, "Canvas/" + name) for _, name, message, labels in PLAY_DIALOGS]
+    return [h.dialog(name, message, labels) for _, name, message, labels in PLAY_DIALOGS]
 
 
 def canvas(children):

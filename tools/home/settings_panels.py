@@ -57,6 +57,6 @@ def social_panel():
 def dialogs():
     return [
         h.dialog("ResetProgressDialog", "Reset your progress?\nEvery course's best score goes, and the courses lock again.",
-                 (None, "Reset", "Cancel"), "Canvas/ResetProgressDialog"),
-        h.dialog("PlayGamesDialog", "Games service", ("Achievements", "Leaderboards", "Close"), "Canvas/PlayGamesDialog"),
+                 (None, "Reset", "Cancel")),
+        h.dialog("PlayGamesDialog", "Games service", ("Achievements", "Leaderboards", "Close")),
     ]
