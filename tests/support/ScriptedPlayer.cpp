@@ -51,17 +51,20 @@ bool ScriptedPlayer::StepUntil(const std::function<bool()>& condition, int maxFr
 void ScriptedPlayer::StandingBackflip(int tail) { TapAt(Key::Space, {0, BackflipJump, BackflipFlip, BackflipLand}, tail); }
 
 void ScriptedPlayer::RunningFrontflip(bool right, int runFrames, int tail) {
-    const Key direction = right ? Key::D : Key::A;
     // The direction first: the run key only runs once the athlete walks.
-    Press(direction);
+    Press(right ? Key::D : Key::A);
     _world.Step();
     Press(Key::LeftShift);
     _world.Step(runFrames);
+    Frontflip(right, FrontflipLand, tail);
+}
+
+void ScriptedPlayer::Frontflip(bool right, int land, int tail) {
     // The direction stays held through the take-off (letting go stops the run) and the flip press.
     TapAt(Key::Space, {0, FrontflipFlip}, 1);
-    Release(direction);
+    Release(right ? Key::D : Key::A);
     Release(Key::LeftShift);
-    TapAt(Key::Space, {FrontflipLand - FrontflipFlip - 2}, tail);
+    TapAt(Key::Space, {land - FrontflipFlip - 2}, tail);
 }
 
 bool ScriptedPlayer::WalkTo(float x, bool run, int maxFrames) {

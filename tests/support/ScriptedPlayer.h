@@ -25,6 +25,8 @@ public:
     static constexpr int BackflipJump = 30, BackflipFlip = 50, BackflipLand = 67;
     // Front flip from a run: take off, flip, land, counted from the take-off press.
     static constexpr int FrontflipRun = 40, FrontflipFlip = 14, FrontflipLand = 44;
+    // Out of the water, at swimming speed, the flip comes round sooner.
+    static constexpr int SwimFrontflipLand = 35;
 
     explicit ScriptedPlayer(engine::test::World& world);
 
@@ -45,9 +47,12 @@ public:
     // Runs `runFrames` toward `right` (the run key held), takes off, flips and lands, and
     // lets go of every key; `tail` frames follow the landing press.
     void RunningFrontflip(bool right = true, int runFrames = FrontflipRun, int tail = 120);
+    // The front flip of a walk, run or swim under way toward `right` (its keys held): the
+    // take-off, flip and landing presses, letting go of the keys after the flip.
+    void Frontflip(bool right = true, int land = FrontflipLand, int tail = 120);
     // Walks (or runs) until the athlete's x reaches `x`, then lets go and lets it stand.
     // False when it is not there within `maxFrames`.
-    bool WalkTo(float x, bool run = false, int maxFrames = 1200);
+    bool WalkTo(float x, bool run = false, int maxFrames = 3600);
 
     // A mouse click at the centre of a UI object ("Canvas/GetReadyDialog/UpperButton").
     void Click(const std::string& objectPath);

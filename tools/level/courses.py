@@ -31,10 +31,12 @@ LEDGE_X = 58
 OBJECTIVE_E2_X = 66
 POOL = (82, 92)
 POOL_FLOOR = -3
-POOL_EXIT = 0
+# The pool's floor rises to the far bank over this length: a swimmer comes up it and
+# jumps out from the slope, where a front flip lands on the bank.
+POOL_EXIT = 5
 TRAMPOLINE = (98, 100)
 ELEVATOR_X = 108
-CRATE_X = 116
+CRATE_X = 168
 OBJECTIVE_E3_X = 126
 OBSTACLE_X = 143
 OBJECTIVE_4_X = 154
@@ -116,7 +118,7 @@ def sandbox():
         scenery.land("Ground", -20, 8, 0),
         scenery.land("Ledge", 8, 16, LEDGE_HEIGHT),
         climb_area(8, LEDGE_HEIGHT),
-        *scenery.pool("Water", 16, 22, 0, -3),
+        *scenery.pool("Water", 16, 22, 0, POOL_FLOOR, 4),
         scenery.land("GroundEast", 22, 76, 0),
         *pieces.trampoline(26, 28, 0.1),
         obstacle(31),
@@ -129,8 +131,8 @@ def sandbox():
 
 def first_course():
     """Flat ground with room for the tutorial, a first objective, a ledge with the second on
-    top, a drop into a pool, a trampoline, an elevator and a crate, the third objective and
-    an obstacle before the last, advanced-only objective."""
+    top, a drop into a pool, a trampoline and an elevator, the third objective, an obstacle
+    before the last, advanced-only objective, and a crate to push about at the end."""
     pool_x0, pool_x1 = POOL
     objects = bounded(-12, COURSE_END) + [
         scenery.land("Ground", -12, LEDGE_X, 0),
