@@ -93,6 +93,9 @@ void GameController::OpenDialogInput(engine::Button* selected) {
 void GameController::StartPlayInput() {
     _inputActions->Player().Enable();
     _inputActions->UI().Navigate().Disable();
+    // The button that closed the dialog stays selected otherwise, and the play keys would
+    // move from it to the on-screen buttons and press them.
+    ClearSelection();
 }
 
 void GameController::StartPlay() {
