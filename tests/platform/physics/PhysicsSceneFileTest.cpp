@@ -1,4 +1,5 @@
 #include "PhysicsTestKit.h"
+#include "support/Fixtures.h"
 #include "support/TempAssets.h"
 
 #include "platform/core/ComponentRegistry.h"
@@ -22,17 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Points the assets at a folder for one test.
-class AssetsAt {
-public:
-    explicit AssetsAt(const fs::path& dir) : _saved(Paths::Assets()) { Paths::SetAssetsDir(dir); }
-    ~AssetsAt() { Paths::SetAssetsDir(_saved); }
-
-private:
-    fs::path _saved;
-};
-
-const fs::path Fixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path Fixtures = test::TestsDir() / "platform/physics/fixtures";
 
 TEST(PhysicsSceneFile, DeclaresBodiesCollidersJointsAndSettings) {
     AssetsAt assets(Fixtures);

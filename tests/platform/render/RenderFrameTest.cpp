@@ -10,6 +10,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenBatch.h"
 #include "platform/render/Texture.h"
+#include "support/Fixtures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -43,10 +44,8 @@ protected:
         _engine = std::make_unique<engine::Engine>(engine::EngineOptions{false, Width, Height, "RenderFrame"});
         render = &engine::RenderSystem::Current();
         if (!render->HasWindow()) GTEST_SKIP() << "no display could be had for a GL window: " << render->WindowError();
-        const auto assets = engine::Paths::Assets();
-        engine::Paths::SetAssetsDir(std::filesystem::path(__FILE__).parent_path() / "fixtures");
+        engine::test::AssetsAt fixtures(engine::test::TestsDir() / "platform/render/fixtures");
         engine::SceneManager::LoadScene("RenderFixture");
-        engine::Paths::SetAssetsDir(assets);
     }
     void TearDown() override {
         if (render) render->RemoveScreenLayer(&overlay);

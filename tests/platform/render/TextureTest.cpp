@@ -2,6 +2,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,17 @@ TEST(Texture, PngFilesKeepTheLowerLeftOrigin) {
 
 TEST(Texture, ResourcesLoadImagesAndFoldersNameNone) {
     // The fixture image: red, green / blue, white from the lower left.
-    const auto assets = engine::Paths::Assets();
-    engine::Paths::SetAssetsDir(std::filesystem::path(__FILE__).parent_path() / "fixtures");
-    Texture* corners = engine::Resources::Load<Texture>("Fixture/Corners");
-    engine::Sprite* sprite = engine::Resources::Load<engine::Sprite>("Fixture/Corners");
-    Texture* folder = engine::Resources::Load<Texture>("Fixture/");
-    Texture* missing = engine::Resources::Load<Texture>("Fixture/Missing");
-    engine::Paths::SetAssetsDir(assets);
+    Texture* corners = nullptr;
+    engine::Sprite* sprite = nullptr;
+    Texture* folder = nullptr;
+    Texture* missing = nullptr;
+    {
+        engine::test::AssetsAt fixtures(engine::test::TestsDir() / "platform/render/fixtures");
+        corners = engine::Resources::Load<Texture>("Fixture/Corners");
+        sprite = engine::Resources::Load<engine::Sprite>("Fixture/Corners");
+        folder = engine::Resources::Load<Texture>("Fixture/");
+        missing = engine::Resources::Load<Texture>("Fixture/Missing");
+    }
     ASSERT_TRUE(corners);
     EXPECT_EQ(corners->GetPixel(0, 0), Color(1, 0, 0, 1));
     EXPECT_EQ(corners->GetPixel(1, 0), Color(0, 1, 0, 1));
