@@ -1,5 +1,6 @@
 #include "play/GameController.h"
 
+#include "level/GameObjective.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "player/Player.h"
@@ -97,6 +98,44 @@ TEST_F(GameControllerCamera, HardLandingsShakeTheCameraDownFirstAndEndAtRest) {
 }
 
 // One pad, one athlete: the stick's zones start and stop walking and running.
+// A teleport is not a walk: the look-ahead keeps the ratio it had (a restart's 0, a
+// hand-over's facing) instead of counting the jump.
+TEST_F(GameControllerCamera, ATeleportAddsNothingToTheLookAhead) {
+    VirtualInput::Press(keyboard, Key::D);
+    world.Step(60);
+    VirtualInput::Release(keyboard, Key::D);
+    world.Step(20);
+    ASSERT_EQ(controller->CameraOffsetXRatio(), -1) << "walking right leads the camera right";
+
+    controller->OnLocationButtonPressed();  // respawn at the start, behind the athlete
+    world.Step(5);
+    EXPECT_EQ(controller->CameraOffsetXRatio(), -1);
+
+    VirtualInput::Press(keyboard, Key::D);
+    world.Step(60);
+    VirtualInput::Release(keyboard, Key::D);
+    controller->OnRestartButtonPressed();
+    world.Step(5);
+    EXPECT_EQ(controller->CameraOffsetXRatio(), 0);
+}
+
+TEST(GameControllerBeginnerCamera, AHandOverLeavesTheRatioAtTheNextObjectivesFacing) {
+    engine::test::World world("level1");
+    world.Step();
+    auto* controller = world.Find<GameController>("GameController");
+    auto* athlete = world.Find<Player>("Player");
+    engine::GameObject::Find("Canvas/GetReadyDialog")->GetComponent<UIDialog>()->MiddleButtonPressed();
+    engine::GameObject::Find("Canvas/DifficultyDialog")->GetComponent<UIDialog>()->MiddleButtonPressed();  // beginner
+    world.Step(30);
+    auto* next = engine::GameObject::Find("Objective_e2")->GetComponent<GameObjective>();
+    auto* first = engine::GameObject::Find("Objective_e1")->GetComponent<GameObjective>();
+    ASSERT_TRUE(next && next->NormalNode());
+    first->SetCompleted(true);
+    controller->OnPlayerCompletedObjective(athlete, first);
+    world.Step(75);
+    EXPECT_EQ(controller->CameraOffsetXRatio(), next->NormalNode()->LocalScale().x);
+}
+
 TEST(GameControllerStick, ZoneChangesStartWalkRunAndStop) {
     engine::test::World world("level1");
     auto& pad = VirtualInput::AddGamepad();

@@ -60,6 +60,25 @@ TEST_F(GameControllerScore, TheEndOfAFreestyleRunShowsScoreBonusAndTotal) {
     }
 }
 
+TEST_F(GameControllerScore, AFreestyleRunCountsDownFromSixtyAndEndsInItsResults) {
+    Dialog("GetReadyDialog").BottomButtonPressed();
+    world.Step();
+    auto label = [] { return engine::GameObject::Find("Canvas/FreestyleTimer")->GetComponent<engine::Text>()->GetText(); };
+    const std::string prefix = engine::Localization::Get("Strings", "freestyle_timer");
+    EXPECT_EQ(label(), prefix + "60");
+    world.StepSeconds(30.5f);
+    EXPECT_EQ(label(), prefix + "30");
+    EXPECT_FALSE(Dialog("ResultsSuccessDialog").IsVisible());
+    world.StepSeconds(30);
+    EXPECT_EQ(label(), prefix + "0.0");
+    EXPECT_TRUE(Dialog("ResultsSuccessDialog").IsVisible());
+    EXPECT_FALSE(controller->inputActions().Player().Action().Enabled());
+    Dialog("ResultsSuccessDialog").MiddleButtonPressed();  // retry counts down again
+    world.Step();
+    EXPECT_EQ(label(), prefix + "60");
+    EXPECT_TRUE(controller->inputActions().Player().Action().Enabled());
+}
+
 TEST_F(GameControllerScore, ALostRunSlowsTimeAndTheActionReleaseShowsTheFailedResults) {
     Dialog("GetReadyDialog").MiddleButtonPressed();
     Dialog("DifficultyDialog").BottomButtonPressed();

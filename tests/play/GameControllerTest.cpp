@@ -89,7 +89,16 @@ TEST(GameControllerDialogs, TutorialPracticeKeepsOnlyTheTutorialObjectives) {
         const std::string& name = objective->gameObject().Name();
         const bool tutorial = name.ends_with("e1") || name.ends_with("e2") || name.ends_with("e3");
         EXPECT_EQ(objective->Completed(), !tutorial) << name;
+        EXPECT_EQ(objective->Marker()->ActiveSelf(), tutorial) << name;
     }
+}
+
+TEST(GameControllerDialogs, BeginnerPlayShowsOnlyTheBeginnerObjectivesMarkers) {
+    LevelScene level("level1");
+    Dialog("GetReadyDialog").MiddleButtonPressed();
+    Dialog("DifficultyDialog").MiddleButtonPressed();
+    for (auto* objective : engine::GameObject::FindObjectsOfType<GameObjective>())
+        EXPECT_EQ(objective->Marker()->ActiveSelf(), objective->Beginner()) << objective->gameObject().Name();
 }
 
 TEST(GameControllerDialogs, TheSandboxOpensOnlyItsDialogWhosePlayStartsPractice) {
