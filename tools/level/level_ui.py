@@ -120,17 +120,17 @@ def hud():
         label("Score", "000000", (-24, -14), (206, 56), font=38, align="MiddleRight", anchor=(1, 1), pivot=(1, 1)),
         bar("Life", -24, "#e74c3c"),
         bar("Stamina", -48, "#f1c40f"),
-        node("TrickScore", [rect((0, -96), (360, 84), (0.5, 1)),
+        node("TrickScore", [rect((0, -150), (360, 84), (0.5, 1)),
                             {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False},
                             {"type": "Image", "Color": PANEL, "RaycastTarget": False}], [
             label("TrickScoreText", "0", (-30, 0), (220, 80), font=56, align="MiddleRight", color="#ffe066"),
             label("TrickScoreXText", "x", (100, -4), (40, 60), font=36, color="#ffffff"),
             label("TrickScoreMultiplierText", "2", (140, 0), (60, 80), font=52, align="MiddleLeft", color="#7fffd4"),
         ]),
-        node("FreestyleTimer", [rect((0, -180), (260, 56), (0.5, 1)),
+        node("FreestyleTimer", [rect((0, -236), (260, 56), (0.5, 1)),
+                                {"type": "Image", "Color": PANEL, "RaycastTarget": False},
                                 {"type": "Text", "Text": "", "FontSize": 40, "Color": "#ffffff", "RaycastTarget": False},
-                                {"type": "FreestyleTimer"}], [
-            node("Backing", [stretch(), {"type": "Image", "Color": PANEL, "RaycastTarget": False}])]),
+                                {"type": "FreestyleTimer"}]),
     ]
 
 
@@ -156,10 +156,10 @@ def game_controls():
         group("LocationGroup", button("LocationButton", "PIN", (0, 0), (72, 72), [], font=20, extra=[{"type": "ButtonLongPress"}],
                                       children=[label("Hint", "hold: set", (0, -50), (120, 24), font=16)]),
               (0, 0), (70, 330)),
-        node("BackflipButtons", [rect((-420, 96), (200, 100), (1, 0)), {"type": "Image", "Color": PANEL}], [
+        node("BackflipButtons", [rect((-300, 350), (200, 100), (1, 0)), {"type": "Image", "Color": PANEL}], [
             flip_button("BackflipOneButton", -50, "OnBackflipOneChange", "Backflip1", "1st flip"),
             flip_button("BackflipTwoButton", 50, "OnBackflipTwoChange", "Backflip0", "2nd flip")]),
-        node("RightControlButtons2", [rect((-56, 470), (200, 300), (1, 0)),
+        node("RightControlButtons2", [rect((-130, 420), (200, 300), (1, 0)),
                                       {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False}], [
             label("Title", "Player 2", (0, 130), (200, 30), font=20),
             node("Flips", [rect((0, 60), (180, 84)), {"type": "Image", "Color": PANEL}], [
