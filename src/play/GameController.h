@@ -170,6 +170,7 @@ private:
     void ShowObjective(GameObjective& objective);
     void PrepareObjectivesForPractice();
     void DeactivateTutorialOnFirstCourse();
+    void ChooseDifficultyAfter(UIDialog& dialog);
     void RestartLevel();
     engine::Routine LoadHomeScene();
     void RunAfterDelay(std::function<void()> action, float delay);

@@ -180,12 +180,17 @@ void GameController::OnGetReadyDialogPracticeButtonPressed() {
     StartPlay();
 }
 
-void GameController::OnGetReadyDialogPlayButtonPressed() {
+// The scored game: out of practice and the tutorial, the play layout, the difficulty to choose.
+void GameController::ChooseDifficultyAfter(UIDialog& dialog) {
     _player->SetPractice(false);
     DeactivateTutorialOnFirstCourse();
     PrepareControlsForOnePlayerPlay();
-    _getReadyDialog->Hide();
+    dialog.Hide();
     _difficultyDialog->Show();
+}
+
+void GameController::OnGetReadyDialogPlayButtonPressed() {
+    ChooseDifficultyAfter(*_getReadyDialog);
 }
 
 void GameController::OnGetReadyDialogFreestyleButtonPressed() {
@@ -279,11 +284,7 @@ void GameController::OnTutorialEndDialogContinueButtonPressed() { _tutorialEndDi
 
 void GameController::OnTutorialEndDialogPlayButtonPressed() {
     RestartLevel();
-    _player->SetPractice(false);
-    DeactivateTutorialOnFirstCourse();
-    PrepareControlsForOnePlayerPlay();
-    _tutorialEndDialog->Hide();
-    _difficultyDialog->Show();
+    ChooseDifficultyAfter(*_tutorialEndDialog);
 }
 
 void GameController::OnTutorialEndDialogPracticeButtonPressed() {

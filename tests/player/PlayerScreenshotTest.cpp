@@ -2,24 +2,18 @@
 // key poses, facing right and facing left, and writes the frames as PNG files into the
 // test's temporary directory (ATHLETE_SHOTS overrides it) to be looked at.
 #include "player/Player.h"
-#include "platform/app/Screen.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Texture.h"
 #include "player/RecordingPlayerDelegate.h"
+#include "support/ShotWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -30,14 +24,8 @@ constexpr int Width = 480, Height = 480;
 class PlayerScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        _dataDir = std::filesystem::path(testing::TempDir()) / "athlete-shots-data";
-        std::filesystem::create_directories(_dataDir);
-        engine::Paths::SetDataDir(_dataDir);
-        engine::PlayerPrefs::Reload();
-        _engine = std::make_unique<engine::Engine>(engine::EngineOptions{false, Width, Height, "PlayerScreenshot"});
-        _render = &engine::RenderSystem::Current();
-        if (!_render->HasWindow()) GTEST_SKIP() << "no GL window: " << _render->WindowError();
+        _window = std::make_unique<engine::test::ShotWindow>(Width, Height, "PlayerScreenshot");
+        if (!_window->HasWindow()) GTEST_SKIP() << "no GL window: " << _window->WindowError();
         engine::SceneManager::LoadScene("test_course");
         engine::Time::SetFixedDeltaTime(1.0f / 60);
         player = engine::GameObject::Find("Player")->GetComponent<game::Player>();
@@ -47,29 +35,18 @@ protected:
         player->SetSpawnPointAt(0, 0);
         player->ResetPlayer();
         camera = engine::GameObject::Find("Main Camera");
-        const char* dir = std::getenv("ATHLETE_SHOTS");
-        shots = dir ? std::filesystem::path(dir) : std::filesystem::path(testing::TempDir());
-    }
-    void TearDown() override {
-        _engine.reset();
-        engine::Resources::Clear();
-        engine::Screen::SetSize(1280, 720);
-        std::filesystem::remove_all(_dataDir);
     }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) _engine->RunFrame(1.0f / 60);
-    }
+    void Step(int frames) { _window->Step(frames); }
     // Draws the next frame with the camera on the athlete, saves it and returns the athlete's
     // silhouette (what is neither sky nor ground).
     std::vector<bool> Shoot(const std::string& name, engine::Vector2 centre) {
         camera->transform().SetPosition({centre.x, centre.y + 1.1f, -5});
-        Step(1);
-        auto frame = _render->ReadFrame();
+        auto frame = _window->Frame();
         EXPECT_NE(frame, nullptr);
         if (!frame) return {};
         std::string error;
-        EXPECT_TRUE(frame->SavePng(shots / ("athlete_" + name + ".png"), error)) << error;
+        EXPECT_TRUE(_window->Save(*frame, "athlete_" + name + ".png", error)) << error;
         std::vector<bool> mask(static_cast<size_t>(Width * Height));
         const engine::Color sky = frame->GetPixel(2, Height - 2), ground = frame->GetPixel(2, 2);
         auto differs = [](engine::Color a, engine::Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.15f; };
@@ -103,12 +80,9 @@ protected:
     game::Player* player = nullptr;
     game::test::RecordingPlayerDelegate reports;
     engine::GameObject* camera = nullptr;
-    std::filesystem::path shots;
 
 private:
-    std::filesystem::path _dataDir;
-    std::unique_ptr<engine::Engine> _engine;
-    engine::RenderSystem* _render = nullptr;
+    std::unique_ptr<engine::test::ShotWindow> _window;
 };
 
 }  // namespace
