@@ -209,6 +209,13 @@ void GameController::HandOverToNextBeginnerObjective() {
 void GameController::OnTimeEnded() {
     if (_gameMode != GameMode::OnePlayer || !_player->Freestyle()) return;
     const int score = _player->Score();
+    // A run lost before the time was up (its death music still playing) ends in its failed
+    // results; its score went to the leaderboard when the last life went.
+    if (_player->IsDead()) {
+        if (_soundManager) _soundManager->StopMusicDeathCoroutine();
+        ShowResultsFailedDialog(score, -1, 0);
+        return;
+    }
     int bonus = 0;
     if (score > 0) {
         bonus = GetScoreBonusForLives(_player->Lives());

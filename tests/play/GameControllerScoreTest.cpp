@@ -79,6 +79,17 @@ TEST_F(GameControllerScore, AFreestyleRunCountsDownFromSixtyAndEndsInItsResults)
     EXPECT_TRUE(controller->inputActions().Player().Action().Enabled());
 }
 
+TEST_F(GameControllerScore, AFreestyleRunLostBeforeTheTimeIsUpEndsInTheFailedResultsOnly) {
+    Dialog("GetReadyDialog").BottomButtonPressed();
+    world.Step();
+    player->SetLives(0);
+    controller->OnLifesNumberChanged(0);
+    world.StepSeconds(2);  // the death music plays on past the time
+    controller->OnTimeEnded();
+    EXPECT_TRUE(Dialog("ResultsFailedDialog").IsVisible());
+    EXPECT_FALSE(Dialog("ResultsSuccessDialog").IsVisible());
+}
+
 TEST_F(GameControllerScore, ALostRunSlowsTimeAndTheActionReleaseShowsTheFailedResults) {
     Dialog("GetReadyDialog").MiddleButtonPressed();
     Dialog("DifficultyDialog").BottomButtonPressed();
