@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "play/FreestyleTimer.h"
 #include "player/Player.h"
 #include "services/GameSettings.h"
+#include "services/Level.h"
 #include "support/World.h"
 #include "ui/UIDialog.h"
 
@@ -204,6 +206,30 @@ TEST(GameControllerBackflipButtons, ShowTheChosenFlipKind) {
     controller->OnBackflipOneChange();
     EXPECT_EQ(first->GetSprite(), icon(1));
     EXPECT_EQ(world.Find<engine::Image>("Canvas/GameControls/BackflipButtons/BackflipTwoButton")->GetSprite(), icon(0));
+}
+
+TEST(GameControllerBackflipButtons, SwitchingPlayersSwapsTheAthletesAndTheirFlipImages) {
+    engine::test::World world;
+    Level::Instance()->SetGameMode(GameMode::TwoPlayers);
+    engine::SceneManager::LoadScene("level1");
+    world.Step();
+    auto* controller = world.Find<GameController>("GameController");
+    auto* one = world.Find<Player>("Player");
+    auto* two = world.Find<Player>("Player2");
+    one->SetPlayerLevel(2);
+    controller->OnBackflipOneChange();  // athlete one's first flip: the second kind
+    auto image = [&](const char* path) { return world.Find<engine::Image>(std::string("Canvas/GameControls/") + path)->GetSprite(); };
+    engine::Sprite* oneFirst = image("BackflipButtons/BackflipOneButton");
+    engine::Sprite* twoFirst = image("RightControlButtons2/Flips/BackflipOnePlayerTwoButton");
+    ASSERT_NE(oneFirst, twoFirst);
+
+    controller->OnSwitchPlayers();
+    EXPECT_EQ(image("BackflipButtons/BackflipOneButton"), twoFirst);
+    EXPECT_EQ(image("RightControlButtons2/Flips/BackflipOnePlayerTwoButton"), oneFirst);
+    controller->OnActionBeganPlayerOne();  // the on-screen action now drives the other athlete
+    EXPECT_TRUE(two->ControllerAction());
+    EXPECT_FALSE(one->ControllerAction());
+    Level::Instance()->SetGameMode(GameMode::OnePlayer);
 }
 
 }  // namespace
