@@ -72,13 +72,13 @@ def settings_parts(module):
 
 def title_panel():
     buttons = h.panel("TitleButtons", [
-        h.button("PlayButton", "Play", "OnPlayButtonClicked", (0, -40), (360, 72), font_size=34),
+        h.button("PlayButton", "Play", "OnPlayButtonClicked", (0, -40), (360, 72), font_size=28),
         h.button("MenuButton", "Menu", "OnMenuClicked", (0, -130), (360, 64)),
         h.button("QuitButton", "Quit", "OnQuitClicked", (0, -210), (360, 64)),
     ])
     return h.panel("TitlePanel", [
         h.text("Title", "ATHLETE", (0, 170), (700, 120), font_size=88),
-        h.text("Subtitle", "Demo", (0, 90), (600, 50), font_size=32, active=False),
+        h.text("Subtitle", "Demo", (0, 90), (600, 50), font_size=28, active=False),
         buttons,
     ])
 
@@ -108,12 +108,12 @@ def tab_marker(x):
 
 def play_menu():
     """Sized to fit a 720-pixel square, so one layout serves both orientations."""
-    tabs = [h.button("OnePlayerTab", "One player", "PlayMenuOnePlayerClicked", (-175, 270), (260, 56), font_size=26),
-            h.button("TwoPlayersTab", "Two players", "PlayMenuTwoPlayersClicked", (105, 270), (260, 56), font_size=26)]
+    tabs = [h.button("OnePlayerTab", "One player", "PlayMenuOnePlayerClicked", (-175, 270), (260, 56), font_size=28),
+            h.button("TwoPlayersTab", "Two players", "PlayMenuTwoPlayersClicked", (105, 270), (260, 56), font_size=28)]
     one = h.panel("OnePlayerPanel", [tab_marker(-175)] + course_grid("OnePlayer", True) + [
-        h.button("OnePlayerInfoButton", "?", "OnOnePlayerInfoClicked", (285, 270), (56, 56), font_size=32)])
+        h.button("OnePlayerInfoButton", "?", "OnOnePlayerInfoClicked", (285, 270), (56, 56), font_size=28)])
     two = h.panel("TwoPlayersPanel", [tab_marker(105)] + course_grid("TwoPlayers", False) + [
-        h.button("TwoPlayersInfoButton", "?", "OnTwoPlayersInfoClicked", (285, 270), (56, 56), font_size=32)],
+        h.button("TwoPlayersInfoButton", "?", "OnTwoPlayersInfoClicked", (285, 270), (56, 56), font_size=28)],
         shown=False)
     back = h.button("PlayMenuBackButton", "Back", "OnPlayMenuBackClicked", (0, -285), (240, 56))
     return h.panel("PlayMenu", [h.image("PlayMenuBackground", h.PANEL_COLOR, (0, 0), (680, 680)), *tabs, one, two,
@@ -125,7 +125,7 @@ MENU_SIZE = 680  # the home menu's square; its tabs' content lies between y = -2
 
 def home_menu(settings, character, about):
     """The home menu: its three tab buttons over the tab panels, and its back button."""
-    tabs = [h.button(name, label, message, (x, 290), (200, 56), font_size=26)
+    tabs = [h.button(name, label, message, (x, 290), (200, 56), font_size=24)
             for name, label, message, x in (("SettingsButton", "Settings", "OnSettingsClicked", -215),
                                             ("CharacterButton", "Character", "OnCharacterClicked", 0),
                                             ("AboutButton", "About", "OnAboutClicked", 215))]
@@ -144,7 +144,7 @@ def steam_panel():
     """The store panel: four tab buttons over four tab groups, the general one shown. Nothing
     fills its rows."""
     path = "Canvas/SteamPanel"
-    buttons = [h.button(button, label, message, (-255 + 170 * i, 270), (160, 56), font_size=20, target=path)
+    buttons = [h.button(button, label, message, (-255 + 170 * i, 270), (160, 56), font_size=22, target=path)
                for i, (label, button, _, message) in enumerate(STEAM_TABS)]
     tabs = [h.panel(group, [], shown=i == 0) for i, (_, _, group, _) in enumerate(STEAM_TABS)]
     back = h.button("SteamBackButton", "Back", "OnLeaderboardsBackClicked", (0, -285), (240, 56))
