@@ -90,9 +90,9 @@ COURSE_NAMES = ["Training Grounds", "Course 2", "Course 3", "Course 4", "Course 
 def course_grid(prefix, stars):
     """The sandbox button, then the six course buttons in two columns, each with its star label
     when `stars` is set. Buttons are named PREFIX + "Level0" .. "Level6"."""
-    objects = [h.button(prefix + "Level0", "Sandbox", "OnOnePlayerLevel0Clicked", (0, 180), (300, 60))]
+    objects = [h.button(prefix + "Level0", "Sandbox", "OnOnePlayerLevel0Clicked", (0, 205), (300, 60))]
     for k, name in enumerate(COURSE_NAMES):
-        x, y = (k % 2) * 330 - 165, 90 - (k // 2) * 125
+        x, y = (k % 2) * 330 - 165, 120 - (k // 2) * 110
         objects.append(h.button(prefix + "Level%d" % (k + 1), "%d  %s" % (k + 1, name),
                                 "OnOnePlayerLevel%dClicked" % (k + 1), (x, y), (310, 60), font_size=24))
         if stars:
@@ -101,36 +101,41 @@ def course_grid(prefix, stars):
     return objects
 
 
+# The play menu's and the store panel's box: below the screen's top edge and above the link bar
+# along its bottom, in landscape as in portrait.
+BOX_CENTRE, BOX_SIZE = (0, 40), (680, 600)
+
+
 def tab_marker(x):
     """A bar under the tab whose panel shows."""
-    return h.image("TabMarker", h.SELECTED, (x, 236), (260, 6))
+    return h.image("TabMarker", h.SELECTED, (x, 258), (260, 6))
 
 
 def play_menu():
     """Sized to fit a 720-pixel square, so one layout serves both orientations."""
-    tabs = [h.button("OnePlayerTab", "One player", "PlayMenuOnePlayerClicked", (-175, 270), (260, 56), font_size=28),
-            h.button("TwoPlayersTab", "Two players", "PlayMenuTwoPlayersClicked", (105, 270), (260, 56), font_size=28)]
+    tabs = [h.button("OnePlayerTab", "One player", "PlayMenuOnePlayerClicked", (-175, 292), (260, 56), font_size=28),
+            h.button("TwoPlayersTab", "Two players", "PlayMenuTwoPlayersClicked", (105, 292), (260, 56), font_size=28)]
     one = h.panel("OnePlayerPanel", [tab_marker(-175)] + course_grid("OnePlayer", True) + [
-        h.button("OnePlayerInfoButton", "?", "OnOnePlayerInfoClicked", (285, 270), (56, 56), font_size=28)])
+        h.button("OnePlayerInfoButton", "?", "OnOnePlayerInfoClicked", (285, 292), (56, 56), font_size=28)])
     two = h.panel("TwoPlayersPanel", [tab_marker(105)] + course_grid("TwoPlayers", False) + [
-        h.button("TwoPlayersInfoButton", "?", "OnTwoPlayersInfoClicked", (285, 270), (56, 56), font_size=28)],
+        h.button("TwoPlayersInfoButton", "?", "OnTwoPlayersInfoClicked", (285, 292), (56, 56), font_size=28)],
         shown=False)
-    back = h.button("PlayMenuBackButton", "Back", "OnPlayMenuBackClicked", (0, -285), (240, 56))
-    return h.panel("PlayMenu", [h.image("PlayMenuBackground", h.PANEL_COLOR, (0, 0), (680, 680)), *tabs, one, two,
+    back = h.button("PlayMenuBackButton", "Back", "OnPlayMenuBackClicked", (0, -205), (240, 56))
+    return h.panel("PlayMenu", [h.image("PlayMenuBackground", h.PANEL_COLOR, BOX_CENTRE, BOX_SIZE), *tabs, one, two,
                                 back], shown=False)
 
 
-MENU_SIZE = 680  # the home menu's square; its tabs' content lies between y = -250 and 250
+MENU_SIZE = (680, 560)  # centred on the screen, clear of the link bar below it
 
 
 def home_menu(settings, character, about):
     """The home menu: its three tab buttons over the tab panels, and its back button."""
-    tabs = [h.button(name, label, message, (x, 290), (200, 56), font_size=24)
+    tabs = [h.button(name, label, message, (x, MENU_SIZE[1] / 2 - 34), (200, 56), font_size=24)
             for name, label, message, x in (("SettingsButton", "Settings", "OnSettingsClicked", -215),
                                             ("CharacterButton", "Character", "OnCharacterClicked", 0),
                                             ("AboutButton", "About", "OnAboutClicked", 215))]
-    back = h.button("HomeMenuBackButton", "Back", "OnHomeMenuBackClicked", (0, -290), (240, 56))
-    return h.panel("HomeMenu", [*tabs, settings, character, about, back], shown=False, size=(MENU_SIZE, MENU_SIZE),
+    back = h.button("HomeMenuBackButton", "Back", "OnHomeMenuBackClicked", (0, 34 - MENU_SIZE[1] / 2), (240, 56))
+    return h.panel("HomeMenu", [*tabs, settings, character, about, back], shown=False, size=MENU_SIZE,
                    components=[{"type": "Image", "Color": "#1b2631bf"}])
 
 
@@ -144,11 +149,11 @@ def steam_panel():
     """The store panel: four tab buttons over four tab groups, the general one shown. Nothing
     fills its rows."""
     path = "Canvas/SteamPanel"
-    buttons = [h.button(button, label, message, (-255 + 170 * i, 270), (160, 56), font_size=22, target=path)
+    buttons = [h.button(button, label, message, (-255 + 170 * i, 292), (160, 56), font_size=22, target=path)
                for i, (label, button, _, message) in enumerate(STEAM_TABS)]
     tabs = [h.panel(group, [], shown=i == 0) for i, (_, _, group, _) in enumerate(STEAM_TABS)]
-    back = h.button("SteamBackButton", "Back", "OnLeaderboardsBackClicked", (0, -285), (240, 56))
-    panel = h.panel("SteamPanel", [h.image("SteamBackground", h.PANEL_COLOR, (0, 0), (680, 680)), *buttons, *tabs,
+    back = h.button("SteamBackButton", "Back", "OnLeaderboardsBackClicked", (0, -205), (240, 56))
+    panel = h.panel("SteamPanel", [h.image("SteamBackground", h.PANEL_COLOR, BOX_CENTRE, BOX_SIZE), *buttons, *tabs,
                                    back], shown=False)
     panel["components"].append(dict({"type": "UISteam", "_steamPanel": {"ref": path}},
                                     **{"_" + g[0].lower() + g[1:]: {"ref": path + "/" + g} for _, _, g, _ in STEAM_TABS}))
