@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "services/Level.h"
 #include "support/ShotWindow.h"
 #include "ui/UIDialog.h"
 
@@ -71,6 +72,16 @@ TEST_P(LevelScreenshot, EveryPracticeButtonAndTheGetReadyDialog) {
     Dialog("GetReadySandboxDialog").BottomButtonPressed();
     Step(30);
     Shoot("practice_controls");
+}
+
+TEST_P(LevelScreenshot, TheSecondAthletesButtons) {
+    Level::Instance()->SetGameMode(GameMode::TwoPlayers);
+    engine::SceneManager::LoadScene("level1");
+    Step(2);
+    Dialog("GetReadyTwoPlayersDialog").BottomButtonPressed();
+    Step(30);
+    Shoot("two_players");
+    Level::Instance()->SetGameMode(GameMode::OnePlayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, LevelScreenshot,

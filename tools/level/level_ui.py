@@ -106,7 +106,7 @@ def dialog_object(name, message, labels):
 def bar(name, y, color, width=241):
     """A bar in the upper left corner; its foreground grows from the left edge."""
     return node(name + "BarBackground", [
-        rect((24, y), (width, 16), (0, 1), (0, 1)), {"type": "Image", "Color": "#00000090", "RaycastTarget": False}],
+        rect((24, y), (width, 18), (0, 1), (0, 1)), {"type": "Image", "Color": PANEL, "RaycastTarget": False}],
         [node(name + "BarForeground", [
             {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0, 1], "Pivot": [0, 0.5],
              "AnchoredPosition": [0, 0], "SizeDelta": [width - 1, 0]},
@@ -115,9 +115,9 @@ def bar(name, y, color, width=241):
 
 def hud():
     return [
-        node("HudBacking", [rect((12, -12), (265, 64), (0, 1), (0, 1)), {"type": "Image", "Color": PANEL, "RaycastTarget": False}]),
-        node("ScoreBacking", [rect((-12, -12), (230, 60), (1, 1), (1, 1)), {"type": "Image", "Color": PANEL, "RaycastTarget": False}]),
-        label("Score", "000000", (-24, -14), (206, 56), font=38, align="MiddleRight", anchor=(1, 1), pivot=(1, 1)),
+        node("Score", [rect((-12, -12), (230, 60), (1, 1), (1, 1)), {"type": "Image", "Color": PANEL, "RaycastTarget": False},
+                       {"type": "Text", "Text": "000000", "FontSize": 38, "Color": "#ffffff", "Alignment": "MiddleCenter",
+                        "RaycastTarget": False}]),
         bar("Life", -24, "#e74c3c"),
         bar("Stamina", -48, "#f1c40f"),
         node("TrickScore", [rect((0, -150), (360, 84), (0.5, 1)),
