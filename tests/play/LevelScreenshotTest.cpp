@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "player/Player.h"
 #include "services/Level.h"
 #include "support/ShotWindow.h"
 #include "ui/UIDialog.h"
@@ -60,6 +61,7 @@ TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
     Shoot("menu_settings");
     controller->HideGameMenu();
 
+    engine::GameObject::Find("Player")->GetComponent<Player>()->SetScore(5230);
     controller->OnTimeEnded();
     Step(10);
     Shoot("results");

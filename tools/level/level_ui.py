@@ -80,15 +80,15 @@ def dialogs(level_number):
 def dialog_object(name, message, labels):
     """A box with the message above and the buttons below it, never overlapping."""
     path = "Canvas/" + name
-    shown = [label_text is not None for label_text in labels]
-    buttons = sum(shown)
-    box_height = 200 + 80 * buttons
+    buttons = sum(label_text is not None for label_text in labels)
+    # Room for five lines of message (score, bonus, a gap, total, stars) above the buttons.
+    box_height = 310 + 80 * (buttons - 1)
     top = box_height / 2
     children = [
         node("Box", [rect((0, 0), (600, box_height)), {"type": "Image", "Color": "#1b2631f0"}]),
-        label("Message", message, (0, top - 100), (540, 150), font=26),
+        label("Message", message, (0, top - 112), (540, 180), font=26),
     ]
-    y = top - 215
+    y = top - 250
     for (child, event), text in zip((("UpperButton", "UpperButtonPressed"), ("MiddleButton", "MiddleButtonPressed"),
                                      ("BottomButton", "BottomButtonPressed")), labels):
         obj = button(child, text or "", (0, y if text is not None else 0), (320, 64), calls(path, event), font=28)
