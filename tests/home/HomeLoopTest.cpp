@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/gui/CanvasGroup.h"
@@ -43,23 +44,30 @@ std::string StarsLabel(int course) {
     return engine::GameObject::Find("OnePlayerStars" + std::to_string(course))->GetComponent<engine::Text>()->GetText();
 }
 
-// Home -> the first course -> a freestyle run to its end -> the results' main menu -> home,
-// with the mouse alone.
-TEST(HomeLoop, WithTheMouseFromTheTitleThroughACourseAndBack) {
+// Home -> the first course's beginner game, won -> the results' main menu -> home, where the
+// course's stars show and the next course is open; with the keyboard and mouse alone.
+TEST(HomeLoop, WithTheMouseFromTheTitleThroughAWonCourseToItsStars) {
     engine::test::World world("HomeScene");
     ScriptedPlayer player(world);
     world.Step();
 
     player.Click("Canvas/TitlePanel/TitleButtons/PlayButton");
     ASSERT_TRUE(player.StepUntil([] { return PanelOpen("PlayMenu"); }, 90));
+    EXPECT_EQ(StarsLabel(1), "No stars");
     player.Click("Canvas/PlayMenu/OnePlayerPanel/OnePlayerLevel1");
     ASSERT_TRUE(player.StepUntil([] { return InScene("level1"); }, 10));
     EXPECT_EQ(game::Level::Instance()->GameMode(), game::GameMode::OnePlayer);
 
-    world.Step();
-    ASSERT_TRUE(DialogVisible("GetReadyDialog"));
-    player.Choose("GetReadyDialog", ScriptedPlayer::Button::Bottom);  // freestyle
-    ASSERT_TRUE(player.StepUntil([] { return DialogVisible("ResultsSuccessDialog"); }, FreestyleFrames));
+    world.Step(30);
+    player.Choose("GetReadyDialog", ScriptedPlayer::Button::Middle);   // play
+    player.Choose("DifficultyDialog", ScriptedPlayer::Button::Middle);  // beginner
+    for (const char* objective : {"Objective_e1", "Objective_e2", "Objective_e3"}) {
+        ASSERT_TRUE(player.WalkTo(engine::GameObject::Find(objective)->transform().Position().x)) << objective;
+        player.StandingBackflip();
+        world.Step(90);  // handed on to the next objective
+    }
+    ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));
+    const int best = game::Level::Instance()->GetScoreForLevel(1);
     player.Choose("ResultsSuccessDialog", ScriptedPlayer::Button::Bottom);  // main menu
     ASSERT_TRUE(player.StepUntil([] { return InScene("HomeScene"); }, 10));
     world.Step();
@@ -68,11 +76,15 @@ TEST(HomeLoop, WithTheMouseFromTheTitleThroughACourseAndBack) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     player.Click("Canvas/TitlePanel/TitleButtons/PlayButton");
     ASSERT_TRUE(player.StepUntil([] { return PanelOpen("PlayMenu"); }, 90));
+    const int stars = game::Level::Instance()->GetStarsForLevelAndScore(1, best);
+    EXPECT_GT(stars, 0) << best;
     EXPECT_EQ(StarsLabel(1), game::Level::Instance()->GetStarsStringForLevel(1));
+    EXPECT_NE(StarsLabel(1), "No stars");
+    EXPECT_TRUE(engine::GameObject::Find("OnePlayerLevel2")->GetComponent<engine::Button>()->Interactable());
 }
 
-// The same way in with a gamepad alone: the selection starts on the play button and the
-// play menu's first course.
+// A freestyle run with a gamepad alone: the selection starts on the play button and the play
+// menu's first course, and is back on the play button after the results' main menu.
 TEST(HomeLoop, WithAGamepadFromTheTitleIntoACourseAndBack) {
     engine::test::World world;
     auto& pad = VirtualInput::AddGamepad();
