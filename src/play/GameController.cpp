@@ -163,8 +163,10 @@ void GameController::OnDisable() {
     BindOrientationListener(false);
 }
 
-// The sound service, the input system and the stored collision rule outlive the scene.
+// The sound service, the input system and the touch overlay outlive the scene; the overlay
+// is left enabled, whether or not the menu had it off.
 void GameController::OnDestroy() {
+    if (GamepadOverlay* overlay = GamepadOverlay::Instance()) overlay->SetEnabled(true);
     if (_locationButton) {
         _locationButton->OnPressAction.Remove(this, &GameController::OnLocationButtonPressed);
         _locationButton->OnLongPressAction.Remove(this, &GameController::OnLocationButtonLongPressed);

@@ -180,6 +180,14 @@ TEST(GameControllerMenu, ClosingItAfterTheLastLifeKeepsTheScreenDim) {
     EXPECT_NEAR(volume->GetColorAdjustments()->Saturation, 0, 0.1f) << "a full reset brightens it";
 }
 
+TEST(GameControllerMenu, LeavingTheSceneWithTheMenuOpenLeavesTheTouchOverlayOn) {
+    Practising level;
+    level.controller->ShowGameMenu();
+    engine::SceneManager::LoadScene("level0");
+    level.world.Step();
+    EXPECT_TRUE(GamepadOverlay::Instance()->Enabled());
+}
+
 TEST(GameControllerMenu, TheRestartButtonClosesTheMenuAndShowsTheFirstDialog) {
     Practising level;
     level.controller->ShowGameMenu();
