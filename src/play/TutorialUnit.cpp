@@ -22,20 +22,24 @@ struct UnitSetUp {
     std::vector<int> steps;
 };
 
-// Tested in order; the first ending that matches wins.
+// Tested in order; the first ending that matches wins. Each stop point puts its press in the
+// middle of the timings with which the athlete's trick lands (a press at a stop acts one
+// step later): a standing backflip jumps, flips and opens 27, 14 and 16 steps apart; a
+// front flip flips 16 steps into the jump and opens 30 later; a jump chained straight up
+// flips 28 steps after its take-off and opens 25 later, one chained onwards 18 and 34.
 const std::vector<UnitSetUp>& SetUps() {
     static const std::vector<UnitSetUp> setUps{
-        {"Backflip", TutorialType::Backflip, {32, 20, 38}},
-        {"FrontFlip", TutorialType::FrontFlip, {30, 30}},
-        {"Combo", TutorialType::Combo, {30, 30, 0, 20, 72}},
+        {"Backflip", TutorialType::Backflip, {26, 14, 16}},
+        {"FrontFlip", TutorialType::FrontFlip, {15, 30}},
+        {"Combo", TutorialType::Combo, {15, 30, 0, 27, 25}},
         {"Climb1", TutorialType::Climb, {}},
         {"Climb2", TutorialType::Climb, {}},
         {"Sprint", TutorialType::Sprint, {}},
         {"SetSpawn", TutorialType::SetSpawn, {}},
         {"Respawn", TutorialType::Respawn, {}},
-        {"Objective1", TutorialType::Objective1, {32, 20, 38}},
-        {"Objective2", TutorialType::Objective2, {32, 20, 38}},
-        {"Objective3", TutorialType::Objective3, {39, 32, 35, 0, 20, 74}},
+        {"Objective1", TutorialType::Objective1, {26, 14, 16}},
+        {"Objective2", TutorialType::Objective2, {26, 14, 16}},
+        {"Objective3", TutorialType::Objective3, {26, 14, 16, 0, 17, 34}},
     };
     return setUps;
 }

@@ -252,7 +252,7 @@ TEST(Tutorial, BackflipStopsTimeAtEachStopPointUntilActionAlone) {
     t.Tap(true);
     EXPECT_EQ(t.Unit(0).State(), TutorialState::Running);
 
-    const int stops[] = {32, 20, 38};
+    const int stops[] = {26, 14, 16};
     for (int phase = 0; phase < 3; ++phase) {
         SCOPED_TRACE(phase);
         // Counting begins with the frame after the one that started or resumed the unit.
@@ -332,7 +332,7 @@ TEST(Tutorial, AButtonStillHeldAtTheStopPointCountsAtOnce) {
     t.EnableTutorial();
     t.Enter(0);
     t.Hold(true);
-    t.Step(32);  // the first frame starts the unit
+    t.Step(26);  // the first frame starts the unit
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 0);
     t.Step();
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 1);
@@ -389,7 +389,7 @@ TEST(Tutorial, ComboWaitsForActionAndDownThenSkipsItsSilentPhaseByNextPhase) {
     t.Tap(true, false, true);
     ASSERT_EQ(t.Unit(0).State(), TutorialState::Running);
 
-    EXPECT_EQ(t.FramesUntilTimeStops(), 30);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 15);
     t.Tap(true);
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 1);
 
@@ -411,10 +411,10 @@ TEST(Tutorial, ComboWaitsForActionAndDownThenSkipsItsSilentPhaseByNextPhase) {
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 3);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 
-    EXPECT_EQ(t.FramesUntilTimeStops(), 20);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 27);
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_combo_4"), Settings().GetActionButtonName()));
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 72);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 25);
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_combo_5"), Settings().GetActionButtonName()));
     t.Tap(true);
     EXPECT_EQ(t.tutorial().CurrentTutorialState(), TutorialState::Ended);
@@ -425,11 +425,11 @@ TEST(Tutorial, Objective3WaitsForActionAndRightAtItsThirdStop) {
     t.EnableTutorial();
     t.Enter(0);
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 39);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 26);
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 32);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 14);
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 35);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 16);
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_objective3_3"), Settings().GetRightButtonName(),
                                        Settings().GetActionButtonName()));
     t.Tap(true);
@@ -498,7 +498,7 @@ TEST(Tutorial, ReenteringARunningUnitRestartsItWithoutTouchingTime) {
     t.EnableTutorial();
     t.Enter(0);
     t.Tap(true);
-    ASSERT_EQ(t.FramesUntilTimeStops(), 32);
+    ASSERT_EQ(t.FramesUntilTimeStops(), 26);
     t.Tap(true);
     t.Step(10);
     ASSERT_EQ(t.tutorial().CurrentTutorialPhase(), 1);
@@ -509,7 +509,7 @@ TEST(Tutorial, ReenteringARunningUnitRestartsItWithoutTouchingTime) {
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 0);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 32);
+    EXPECT_EQ(t.FramesUntilTimeStops(), 26);
 }
 
 TEST(Tutorial, LeavingAnOverlappedAreaDropsTheCurrentUnitOfTheOther) {
