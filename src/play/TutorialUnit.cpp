@@ -62,6 +62,15 @@ bool SwitchedOff(const engine::Collider2D& collider) {
     return !collider.IsActiveAndEnabled() || (body && !body->Simulated());
 }
 
+// Switched off where it was, while the athlete's body is out of the physics (a trick, a
+// climb). A collider that walking swaps for another of the body is not the athlete.
+bool HeldWhereSwitchedOff(const engine::Collider2D& collider) {
+    if (!SwitchedOff(collider)) return false;
+    for (const engine::Collider2D* other : collider.gameObject().GetComponents<engine::Collider2D>())
+        if (other->CompareTag("Player") && !SwitchedOff(*other)) return false;
+    return true;
+}
+
 }  // namespace
 
 void TutorialUnit::Start() {
@@ -177,7 +186,7 @@ void TutorialUnit::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void TutorialUnit::OnTriggerExit2D(engine::Collider2D* other) {
     if (!other || !other->CompareTag("Player")) return;
-    if (SwitchedOff(*other)) return;  // still where it was
+    if (HeldWhereSwitchedOff(*other)) return;
     std::erase(_athleteColliders, other);
     if (ForgetCollidersOutside()) AthleteLeft();
 }
@@ -198,7 +207,7 @@ bool TutorialUnit::Overlaps(const engine::Collider2D& other) const {
 
 bool TutorialUnit::ForgetCollidersOutside() {
     std::erase_if(_athleteColliders, [this](const engine::Ref<engine::Collider2D>& collider) {
-        return !collider || (!SwitchedOff(*collider) && !Overlaps(*collider));
+        return !collider || (!HeldWhereSwitchedOff(*collider) && !Overlaps(*collider));
     });
     return _athleteColliders.empty();
 }

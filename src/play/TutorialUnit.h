@@ -16,9 +16,10 @@ class Player;
 // teaches a trick counts physics steps once started and, at each phase's stop point, stops
 // time until the athlete holds the input that the phase asks for.
 //
-// The athlete is inside while any of its "Player" colliders overlaps the area. A collider that
-// the athlete switches off (its body during a trick or a climb) has not left: the athlete only
-// leaves when its colliders move out, or come back on elsewhere.
+// The athlete is inside while any of its "Player" colliders overlaps the area. While its body
+// is out of the physics (a trick, a climb) its colliders have not left: the athlete only leaves
+// when they move out, or come back on elsewhere. A collider that walking or standing swaps
+// for another counts only while it is on.
 class TutorialUnit final : public engine::Component {
 public:
     static constexpr float EndedDuration = 6;

@@ -98,6 +98,7 @@ public:
     }
 
     void Step(int frames = 1) { _course.Step(frames); }
+    TestCourse& course() { return _course; }
     Player& player() { return _course.player(); }
     Tutorial& tutorial() { return *_tutorial; }
     TutorialUnit& Unit(int index) { return *_units[static_cast<size_t>(index)]; }
@@ -325,6 +326,25 @@ TEST(Tutorial, AnAthleteWhoseBodyComesBackOnElsewhereHasLeft) {
     t.Step(3);
     EXPECT_EQ(t.Unit(0).State(), TutorialState::None);
     EXPECT_TRUE(t.PanelHidden());
+}
+
+TEST(Tutorial, AnAthleteThatWalksOnHasLeftTheAreaBehindAndKeepsTheNextMessage) {
+    TutorialCourse t({"Backflip", "Sprint"});
+    t.EnableTutorial();
+    t.Enter(0);
+    t.Unit(1).transform().SetPosition({TestCourse::FlatX + 6, 1, 0});
+    // Walking swaps the standing body's collider for another; the one left behind is not the athlete.
+    Player& p = t.player();
+    p.SetControllerRight(true);
+    p.MoveRight();
+    ASSERT_TRUE(t.course().StepUntil([&] { return p.X() > TestCourse::FlatX + 6; }, 300));
+    p.SetControllerRight(false);
+    p.StopMoving();
+    t.Step(30);
+    EXPECT_EQ(t.Unit(0).State(), TutorialState::None);
+    EXPECT_EQ(t.tutorial().CurrentTutorialType(), TutorialType::Sprint);
+    EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_sprint"), Settings().GetSprintButtonName()));
+    EXPECT_TRUE(t.PanelShown());
 }
 
 TEST(Tutorial, AButtonStillHeldAtTheStopPointCountsAtOnce) {
