@@ -32,6 +32,7 @@
 #include "services/TimeScale.h"
 #include "ui/ButtonLongPress.h"
 #include "ui/Checkbox.h"
+#include "ui/NamedComponent.h"
 #include "ui/VolumeAnimator.h"
 #include "ui/UIDialog.h"
 
@@ -70,12 +71,8 @@ constexpr std::array<std::pair<std::string_view, void (C::*)()>, 22> ButtonMessa
     {"OnLocationButtonLongPressed", &C::OnLocationButtonLongPressed},
 }};
 
-// The component of the active object so named, or none.
 template <class T>
-T* FindNamed(std::string_view name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    return object ? object->GetComponent<T>() : nullptr;
-}
+T* FindNamed(std::string_view name) { return NamedComponent<T>(name, "GameController"); }
 }  // namespace
 
 GameController::GameController() = default;

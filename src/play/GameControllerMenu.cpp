@@ -4,6 +4,7 @@
 
 #include "level/GameObjective.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
@@ -14,7 +15,6 @@
 #include "platform/input/Gamepad.h"
 #include "platform/l10n/Format.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/core/Layers.h"
 #include "play/GameMenu.h"
 #include "play/GamepadOverlay.h"
 #include "play/Tutorial.h"
@@ -22,12 +22,10 @@
 #include "services/GameSettings.h"
 #include "services/Level.h"
 #include "services/Strings.h"
-#include "ui/Checkbox.h"
 #include "ui/PanelVisibility.h"
 #include "ui/UIDialog.h"
 #include "ui/VolumeAnimator.h"
 
-#include <algorithm>
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Text.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/GameSettings.h"
 #include "services/SoundManager.h"
 #include "ui/Checkbox.h"
+#include "ui/NamedComponent.h"
 #include "ui/UISlider.h"
 
 #include <string>
@@ -18,14 +18,8 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(GameMenu);
 
 namespace {
-// The component of the active object so named; a missing one is logged and left out.
 template <class T>
-T* FindNamed(std::string_view name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    T* found = object ? object->GetComponent<T>() : nullptr;
-    if (!found) engine::Log::Error("GameMenu: no active \"" + std::string(name) + "\" with its widget");
-    return found;
-}
+T* FindNamed(std::string_view name) { return NamedComponent<T>(name, "GameMenu"); }
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->SetText(std::move(text));
