@@ -164,19 +164,17 @@ void Home::ApplyDemoEdition() {
 }
 
 void Home::ReportMissingReferences() const {
+    auto set = [](const auto& reference) { return static_cast<bool>(reference); };
     const std::initializer_list<std::pair<const char*, bool>> references = {
-        {"loadingText", static_cast<bool>(loadingText)}, {"_canvas", static_cast<bool>(_canvas)},
-        {"_playButton", static_cast<bool>(_playButton)}, {"_titleButtons", static_cast<bool>(_titleButtons)},
-        {"_titlePanel", static_cast<bool>(_titlePanel)}, {"_playMenu", static_cast<bool>(_playMenu)},
-        {"_onePlayerPanel", static_cast<bool>(_onePlayerPanel)}, {"_twoPlayersPanel", static_cast<bool>(_twoPlayersPanel)},
-        {"_homeMenu", static_cast<bool>(_homeMenu)}, {"_settingsPanel", static_cast<bool>(_settingsPanel)},
-        {"_characterPanel", static_cast<bool>(_characterPanel)}, {"_aboutPanel", static_cast<bool>(_aboutPanel)},
-        {"_socialPanel", static_cast<bool>(_socialPanel)}, {"_cameraTransform", static_cast<bool>(_cameraTransform)},
-        {"_playerModel", static_cast<bool>(_playerModel)}, {"_playGamesDialog", static_cast<bool>(_playGamesDialog)},
-        {"_steamUI", static_cast<bool>(_steamUI)}, {"_resetProgressDialog", static_cast<bool>(_resetProgressDialog)},
-        {"_onePlayerInfoDialog", static_cast<bool>(_onePlayerInfoDialog)},
-        {"_twoPlayersInfoDialog", static_cast<bool>(_twoPlayersInfoDialog)},
-        {"_demoInfoDialog", static_cast<bool>(_demoInfoDialog)},
+        {"loadingText", set(loadingText)}, {"_canvas", set(_canvas)}, {"_playButton", set(_playButton)},
+        {"_titleButtons", set(_titleButtons)}, {"_titlePanel", set(_titlePanel)}, {"_playMenu", set(_playMenu)},
+        {"_onePlayerPanel", set(_onePlayerPanel)}, {"_twoPlayersPanel", set(_twoPlayersPanel)},
+        {"_homeMenu", set(_homeMenu)}, {"_settingsPanel", set(_settingsPanel)},
+        {"_characterPanel", set(_characterPanel)}, {"_aboutPanel", set(_aboutPanel)},
+        {"_socialPanel", set(_socialPanel)}, {"_cameraTransform", set(_cameraTransform)},
+        {"_playerModel", set(_playerModel)}, {"_playGamesDialog", set(_playGamesDialog)}, {"_steamUI", set(_steamUI)},
+        {"_resetProgressDialog", set(_resetProgressDialog)}, {"_onePlayerInfoDialog", set(_onePlayerInfoDialog)},
+        {"_twoPlayersInfoDialog", set(_twoPlayersInfoDialog)}, {"_demoInfoDialog", set(_demoInfoDialog)},
         {"_onePlayerLevelButtons", !_onePlayerLevelButtons.empty()},
     };
     for (const auto& [name, present] : references)

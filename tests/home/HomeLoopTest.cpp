@@ -40,6 +40,17 @@ std::string SelectedName() {
     return selected ? selected->Name() : "";
 }
 
+// Pushes the stick down and back until `name` is selected; false after three pushes.
+bool StickDownTo(engine::test::World& world, engine::Gamepad& pad, const std::string& name) {
+    for (int push = 0; push < 3 && SelectedName() != name; ++push) {
+        VirtualInput::Move(pad.LeftStick(), {0, -1});
+        world.Step(2);
+        VirtualInput::Move(pad.LeftStick(), {0, 0});
+        world.Step(2);
+    }
+    return SelectedName() == name;
+}
+
 std::string StarsLabel(int course) {
     return engine::GameObject::Find("OnePlayerStars" + std::to_string(course))->GetComponent<engine::Text>()->GetText();
 }
@@ -102,22 +113,11 @@ TEST(HomeLoop, WithAGamepadFromTheTitleIntoACourseAndBack) {
 
     world.Step();
     ASSERT_TRUE(DialogVisible("GetReadyDialog"));
-    for (int step = 0; step < 2 && SelectedName() != "BottomButton"; ++step) {
-        VirtualInput::Move(pad.LeftStick(), {0, -1});
-        world.Step(2);
-        VirtualInput::Move(pad.LeftStick(), {0, 0});
-        world.Step(2);
-    }
-    ASSERT_EQ(SelectedName(), "BottomButton");
+    ASSERT_TRUE(StickDownTo(world, pad, "BottomButton"));
     press(pad.ButtonSouth());
     for (int frame = 0; frame < FreestyleFrames && !DialogVisible("ResultsSuccessDialog"); ++frame) world.Step();
     ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));
-    for (int step = 0; step < 3 && SelectedName() != "BottomButton"; ++step) {
-        VirtualInput::Move(pad.LeftStick(), {0, -1});
-        world.Step(2);
-        VirtualInput::Move(pad.LeftStick(), {0, 0});
-        world.Step(2);
-    }
+    ASSERT_TRUE(StickDownTo(world, pad, "BottomButton"));
     press(pad.ButtonSouth());
     world.Step(3);
     ASSERT_TRUE(InScene("HomeScene"));
