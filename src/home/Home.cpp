@@ -21,6 +21,7 @@
 #include "services/InputActions.h"
 #include "services/TimeScale.h"
 #include "ui/Checkbox.h"
+#include "ui/NamedComponent.h"
 #include "ui/OrientationChangeListener.h"
 #include "ui/UICarousel.h"
 #include "ui/UIDialog.h"
@@ -56,13 +57,9 @@ void LogDeviceChange(engine::InputDevice& device, engine::InputDeviceChange chan
     engine::Log::Info("Device " + device.DisplayName() + " was " + ChangeName(change));
 }
 
-// The widget of type T on the active object of that name; logs when the scene lacks it.
 template <class T>
 T* FindWidget(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    T* widget = object ? object->GetComponent<T>() : nullptr;
-    if (!widget) engine::Log::Warning(std::string("Home: the scene has no ") + name);
-    return widget;
+    return NamedComponent<T>(name, "Home");
 }
 
 void SetSelected(engine::GameObject* object) {

@@ -350,7 +350,7 @@ TEST(Home, AControllerWithoutItsSceneObjectsSaysSoAndKeepsRunning) {
     object->AddComponent<Home>();
     world.Step();
     EXPECT_GT(log.Count("Home: the scene does not set _titlePanel"), 0);
-    EXPECT_GT(log.Count("Home: the scene has no SkinSlider"), 0);
+    EXPECT_GT(log.Count("Home: no active \"SkinSlider\""), 0);
     for (const char* message : {"OnPlayButtonClicked", "OnMenuClicked", "OnOnePlayerLevel2Clicked",
                                 "OnOnePlayerInfoClicked", "PlayMenuTwoPlayersClicked", "OnHomeMenuBackClicked",
                                 "OnLeaderboardsBackClicked", "OnPlayMenuBackClicked"}) {
