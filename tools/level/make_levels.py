@@ -12,6 +12,7 @@ import os
 import courses
 import level_ui
 import scenery
+import tutorial_layout
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -42,6 +43,8 @@ def write_level(number, build):
     scene = {"settings": dict(scenery.settings(),
                               physics={"ignoreLayerCollisions": [["Player", "Player"], ["Player2", "Player2"]]}),
              "objects": cameras() + objects + athletes() + level_ui.interface(number) + [level_ui.controller(number, objectives)]}
+    if number == 1:
+        tutorial_layout.add_to(scene, TUTORIAL_REGION)
     with open(os.path.join(SCENES, "level%d.json" % number), "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")
