@@ -2,7 +2,7 @@
 
 Every objective is laid out from arcs measured with the athlete: a standing backflip comes
 down 2 to 3 m ahead of its take-off, a walking front flip 2.5 m, a running one 5 m and a
-fully sprinting one up to 11 m. So each start area (3 m wide) is followed by a finish area
+fully sprinting one up to 12.5 m. So each start area (3 m wide) is followed by a finish area
 on flat ground that catches all of them, and nothing stands in the way of either.
 """
 import copy
@@ -16,7 +16,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 START_HALF_WIDTH = 1.5
 # The finish area, from the start area's centre.
-FINISH_FROM, FINISH_TO = 0.0, 12.5
+FINISH_FROM, FINISH_TO = 0.0, 15.0
 # Where a beginner is put back, before the start area.
 NORMAL_OFFSET = -3
 LEDGE_HEIGHT = 2.5
@@ -36,7 +36,7 @@ POOL_FLOOR = -3
 POOL_EXIT = 5
 TRAMPOLINE = (98, 100)
 ELEVATOR_X = 108
-CRATE_X = 168
+CRATE_X = 172
 OBJECTIVE_E3_X = 126
 OBSTACLE_X = 143
 OBJECTIVE_4_X = 154
@@ -116,8 +116,9 @@ def sandbox():
     """Room to try everything: the test course's objects in the same places, no objective."""
     objects = bounded(-20, 76) + [
         scenery.land("Ground", -20, 8, 0),
-        scenery.land("Ledge", 8, 16, LEDGE_HEIGHT),
+        scenery.ledge("Ledge", 8, 12, LEDGE_HEIGHT),
         climb_area(8, LEDGE_HEIGHT),
+        scenery.land("GroundWest", 12, 16, 0),
         *scenery.pool("Water", 16, 22, 0, POOL_FLOOR, 4),
         scenery.land("GroundEast", 22, 76, 0),
         *pieces.trampoline(26, 28, 0.1),
@@ -137,7 +138,7 @@ def first_course():
     objects = bounded(-12, COURSE_END) + [
         scenery.land("Ground", -12, LEDGE_X, 0),
         objective("Objective_e1", OBJECTIVE_E1_X, beginner=True),
-        scenery.land("Ledge", LEDGE_X, pool_x0, LEDGE_HEIGHT),
+        scenery.ledge("Ledge", LEDGE_X, pool_x0, LEDGE_HEIGHT),
         climb_area(LEDGE_X, LEDGE_HEIGHT),
         objective("Objective_e2", OBJECTIVE_E2_X, LEDGE_HEIGHT, beginner=True),
         *scenery.pool("Water", pool_x0, pool_x1, 0, POOL_FLOOR, POOL_EXIT),

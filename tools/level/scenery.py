@@ -24,6 +24,8 @@ POOL_TILE = "#b9c4c9"
 
 # Low enough that no camera of a level sees below it.
 BOTTOM = -40
+# Where the soil turns darker, the same height under every piece of ground.
+DEEP_SOIL_Y = -3
 # In front of the athlete's feet, so they stand in the grass rather than on a line.
 GRASS_Z = -0.01
 
@@ -58,14 +60,22 @@ def hills(x0, x1):
 
 
 def land(name, x0, x1, top, grass=True):
-    """Ground from x0 to x1 whose surface is at `top`: soil down to the bottom, a darker band
-    deep down, and a grass edge along the top."""
+    """Ground from x0 to x1 whose surface is at `top`: soil down to the bottom, darker deep
+    down, and a grass edge along the top."""
     obj = pieces.block(name, x0, BOTTOM, x1, top, SOIL)
-    depth = top - BOTTOM
-    obj["children"] = [pieces.decor("Deep", pieces.renderer(SOIL_DEEP, quad(0, 0, x1 - x0, depth - 3)))]
+    deep = min(DEEP_SOIL_Y, top - 0.5) - BOTTOM
+    obj["children"] = [pieces.decor("Deep", pieces.renderer(SOIL_DEEP, quad(0, 0, x1 - x0, deep)))]
     if grass:
-        obj["children"].append({"name": "Grass", "position": [0, depth, GRASS_Z], "components": [
+        obj["children"].append({"name": "Grass", "position": [0, top - BOTTOM, GRASS_Z], "components": [
             pieces.renderer(GRASS, quad(0, -0.25, x1 - x0, 0.1))]})
+    return obj
+
+
+def ledge(name, x0, x1, top):
+    """Raised ground whose left face is bare rock, the side the athlete climbs."""
+    obj = land(name, x0, x1, top)
+    obj["children"].append({"name": "Face", "position": [0, 0, GRASS_Z], "components": [
+        pieces.renderer(ROCK, quad(0, DEEP_SOIL_Y - BOTTOM, 0.35, top - BOTTOM - 0.25))]})
     return obj
 
 
@@ -88,8 +98,8 @@ def pool(name, x0, x1, surface, floor, exit_length=0):
     """A pool between the ground on either side: a tiled basin floor (solid down to the
     bottom) and water from the floor to `surface`, deeper blue near the floor. With an
     `exit_length`, the floor rises over that length at the right end up to the surface."""
-    basin = pieces.block(name + "Floor", x0, BOTTOM, x1, floor, SOIL)
-    basin["children"] = [pieces.decor("Tiles", pieces.renderer(POOL_TILE, quad(0, floor - BOTTOM - 0.2, x1 - x0, floor - BOTTOM)))]
+    basin = land(name + "Floor", x0, x1, floor, grass=False)
+    basin["children"].append(pieces.decor("Tiles", pieces.renderer(POOL_TILE, quad(0, floor - BOTTOM - 0.2, x1 - x0, floor - BOTTOM))))
     if exit_length:
         basin["children"].append(ramp("Exit", x1 - x0 - exit_length, x1 - x0, floor - BOTTOM, surface - BOTTOM, POOL_TILE))
     depth = surface - floor
