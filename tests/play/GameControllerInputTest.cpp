@@ -4,6 +4,7 @@
 #include "platform/render/RigCamera.h"
 #include "player/Player.h"
 #include "ui/UIDialog.h"
+#include "support/ScriptedPlayer.h"
 #include "support/VirtualInput.h"
 #include "support/World.h"
 
@@ -18,28 +19,14 @@ using engine::test::VirtualInput;
 // The first course with the athlete settled at its start and a virtual keyboard attached.
 class GameControllerKeyboard : public testing::Test {
 protected:
-    GameControllerKeyboard() : keyboard(VirtualInput::AddKeyboard()) {
+    GameControllerKeyboard() : keyboard(scripted.Keyboard()) {
         world.Step(30);
         player = world.Find<Player>("Player");
         ChooseFreestyle();
     }
 
-    // The key down for one frame, then up (its release reports in the frame after).
-    void Tap(Key key) {
-        VirtualInput::Press(keyboard, key);
-        world.Step();
-        VirtualInput::Release(keyboard, key);
-    }
-    // Taps the key at each frame offset counted from now, then steps `tail` frames more.
-    void TapAt(Key key, std::initializer_list<int> frames, int tail) {
-        int now = 0;
-        for (int at : frames) {
-            if (at > now) world.Step(at - now);
-            Tap(key);
-            now = at + 1;
-        }
-        world.Step(tail);
-    }
+    void Tap(Key key) { scripted.Tap(key); }
+    void TapAt(Key key, std::initializer_list<int> frames, int tail) { scripted.TapAt(key, frames, tail); }
 
     // The first course's get-ready dialog offers freestyle at the bottom: play pays every trick.
     void ChooseFreestyle() {
@@ -48,6 +35,7 @@ protected:
     }
 
     engine::test::World world{"level1"};
+    test::ScriptedPlayer scripted{world};
     engine::Keyboard& keyboard;
     Player* player = nullptr;
 };
