@@ -20,7 +20,6 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
-#include "platform/input/Gamepad.h"
 #include "platform/l10n/Format.h"
 #include "platform/l10n/Localization.h"
 #include "play/FreestyleTimer.h"
@@ -205,7 +204,7 @@ void GameController::Start() {
         _locationButton->OnLongPressAction.Add(this, &GameController::OnLocationButtonLongPressed);
     }
     OnTrickScoreChanged(0, 0, false);
-    _selectionHidden = engine::Gamepad::Current() == nullptr;
+    _selectionHidden = !GameSettings::IsNavigatingLikeAGamepad();
     // The level record holds this scene's number before a show handler reads it.
     _level = Level::Instance();
     _level->SetLevelNumber(LevelNumber);

@@ -9,6 +9,7 @@
 #include "play/FreestyleTimer.h"
 #include "play/Tutorial.h"
 #include "player/Player.h"
+#include "services/GameSettings.h"
 #include "services/Level.h"
 #include "services/Strings.h"
 #include "ui/UIDialog.h"
@@ -86,8 +87,12 @@ engine::Button* GameController::DefaultButton(UIDialog& dialog) const {
 void GameController::OpenDialogInput(engine::Button* selected) {
     _inputActions->Player().Disable();
     _inputActions->UI().Navigate().Enable();
-    if (_selectionHidden || !selected) return;
-    if (auto* events = engine::EventSystem::Current()) events->SetSelectedGameObject(&selected->gameObject());
+    auto* events = engine::EventSystem::Current();
+    if (!events || !selected) return;
+    // With the selection hidden, the first navigation key pressed selects it.
+    events->SetFirstSelectedGameObject(&selected->gameObject());
+    _selectionHidden = !GameSettings::IsNavigatingLikeAGamepad();
+    if (!_selectionHidden) events->SetSelectedGameObject(&selected->gameObject());
 }
 
 void GameController::StartPlayInput() {

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "play/GameMenu.h"
 #include "player/Player.h"
+#include "services/GameSettings.h"
 
 namespace game {
 
@@ -67,6 +68,7 @@ void GameController::UpdateDragTarget() {
 void GameController::UpdateSelection() {
     engine::CanvasGroup* menu = _gameMenu ? _gameMenu->GameMenuCanvasGroup() : nullptr;
     engine::EventSystem* events = engine::EventSystem::Current();
+    _selectionHidden = !GameSettings::IsNavigatingLikeAGamepad();
     if (menu && menu->Interactable() && _selectionHidden && events && events->CurrentSelectedGameObject())
         ClearSelection();
 }

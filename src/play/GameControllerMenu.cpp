@@ -12,7 +12,6 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
-#include "platform/input/Gamepad.h"
 #include "platform/l10n/Format.h"
 #include "platform/physics/Physics2D.h"
 #include "play/GameMenu.h"
@@ -45,7 +44,7 @@ void GameController::OnMenuButtonPressed() {
         return;
     }
     ShowGameMenu();
-    _selectionHidden = engine::Gamepad::Current() == nullptr;
+    _selectionHidden = !GameSettings::IsNavigatingLikeAGamepad();
     ClearSelection();
 }
 
@@ -138,6 +137,7 @@ void GameController::OnNavigating() {
     engine::EventSystem* events = engine::EventSystem::Current();
     const bool nothingSelected = !events || !events->CurrentSelectedGameObject();
     engine::CanvasGroup* menu = _gameMenu ? _gameMenu->GameMenuCanvasGroup() : nullptr;
+    _selectionHidden = !GameSettings::IsNavigatingLikeAGamepad();  // a navigation key shows it from now on
     if (_selectionHidden) {
         engine::Log::Info("Navigating: selection hidden, nothing selected");
         ClearSelection();

@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Gamepad.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/Haptics.h"
 #include "services/Strings.h"
@@ -57,6 +58,11 @@ void GameSettings::Awake() {
 
 void GameSettings::OnEnable() {
     _instance.Adopt(this);
+}
+
+bool GameSettings::IsNavigatingLikeAGamepad() {
+    const engine::InputSystem* input = engine::InputSystem::Instance();
+    return engine::Gamepad::Current() || (input && input->KeysNavigate());
 }
 
 void GameSettings::SetPlayerLevel(int level) {

@@ -43,6 +43,10 @@ public:
     float GetPxperiencePercent() const;
 
     static bool IsPortrait();
+    // Whether menus show their selection and answer navigation as with a gamepad: a gamepad is
+    // current, or the keyboard is used as one (a navigation key was pressed since the last mouse
+    // click or touch). Touch and mouse alone select nothing.
+    static bool IsNavigatingLikeAGamepad();
 
     std::string GetActionButtonName() const;
     std::string GetMoveButtonName() const;

@@ -7,6 +7,7 @@
 #include "platform/gui/EventDispatch.h"
 #include "platform/gui/EventHandlers.h"
 #include "platform/gui/GuiSystem.h"
+#include "platform/gui/Selectable.h"
 #include "platform/gui/UIInputModule.h"
 
 #include <algorithm>
@@ -135,12 +136,30 @@ void EventSystem::EndPress(PointerEventData& pointer, GameObject* releasedOver) 
         ExecuteEvent<IEndDragHandler>(pointer.pointerDrag.Get(), [&pointer](IEndDragHandler& h) { h.OnEndDrag(pointer); });
 }
 
+namespace {
+bool TakesNavigation(GameObject* object) {
+    auto* selectable = object && object->ActiveInHierarchy() ? object->GetComponent<Selectable>() : nullptr;
+    return selectable && selectable->IsActiveAndEnabled() && selectable->IsInteractable();
+}
+}  // namespace
+
+// A selected object that can no longer take navigation (its panel closed) counts as none.
+bool EventSystem::SelectFirstWhenNoneIs() {
+    GameObject* first = _firstSelected.Get();
+    if (TakesNavigation(_selected.Get()) || !TakesNavigation(first)) return false;
+    SetSelectedGameObject(first);
+    return true;
+}
+
 void EventSystem::Move(MoveDirection direction) {
-    if (direction == MoveDirection::None) return;
+    if (direction == MoveDirection::None || SelectFirstWhenNoneIs()) return;
     ExecuteEvent<IMoveHandler>(_selected.Get(), [direction](IMoveHandler& h) { h.OnMove(direction); });
 }
 
-void EventSystem::Submit() { ExecuteEvent<ISubmitHandler>(_selected.Get(), [](ISubmitHandler& h) { h.OnSubmit(); }); }
+void EventSystem::Submit() {
+    SelectFirstWhenNoneIs();
+    ExecuteEvent<ISubmitHandler>(_selected.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
+}
 
 void EventSystem::Cancel() { ExecuteEvent<ICancelHandler>(_selected.Get(), [](ICancelHandler& h) { h.OnCancel(); }); }
 

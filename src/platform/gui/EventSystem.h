@@ -23,8 +23,12 @@ class UIInputModule;
 // `DragThreshold` pixels starts a drag of the first object at or above the hit that takes drags.
 //
 // Navigation (Navigate, Submit and Cancel of its input module's "UI" actions, or direct calls)
-// goes to the selected object; with nothing selected it does nothing. Input reaches it through
-// its UIInputModule while it is enabled; tests may call the pointer and navigation operations.
+// goes to the selected object. With nothing selected that can take it (or a selected object
+// whose panel has closed), a move or a submit first selects the first-selected object when it
+// is active and interactable: a move then stops there, so the press shows where navigation
+// starts; a submit goes on to it.
+// Input reaches it through its UIInputModule while it is enabled; tests may call the pointer
+// and navigation operations.
 class EventSystem final : public Component {
 public:
     EventSystem();
@@ -36,6 +40,10 @@ public:
     // Deselects the old object and selects the new one (null clears); selecting the selected
     // object again does nothing.
     void SetSelectedGameObject(GameObject* selected);
+    // Selected before the first frame and whenever navigation finds nothing selected. Screens
+    // that hide the selection until keys or a gamepad are used name their default control here.
+    GameObject* FirstSelectedGameObject() const { return _firstSelected.Get(); }
+    void SetFirstSelectedGameObject(GameObject* first) { _firstSelected = first; }
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
 
@@ -61,6 +69,8 @@ protected:
 
 private:
     void EndPress(PointerEventData& pointer, GameObject* releasedOver);
+    // True when it selected the first-selected object.
+    bool SelectFirstWhenNoneIs();
 
     Ref<GameObject> _firstSelected;
     float _dragThreshold = 10;

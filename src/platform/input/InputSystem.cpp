@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputActionMap.h"
 #include "platform/input/InputSource.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Mouse.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/input/Touchscreen.h"
 
@@ -135,6 +137,7 @@ void InputSystem::Apply(InputDevice& device, const InputEvent::Write* begin, con
     }
     if (!_changed.empty()) {
         device._lastUse = ++_useCounter;
+        NoteNavigatingDevice(device);
         _touchedMaps.clear();
         for (InputControl* c : _changed)
             for (const InputControl::Monitor& m : c->_monitors) m.map->ControlChanged(m.source, *c, _eventCount);
@@ -144,6 +147,17 @@ void InputSystem::Apply(InputDevice& device, const InputEvent::Write* begin, con
     }
     --_processing;
     if (!_processing) ApplyDeferredDeviceChanges();
+}
+
+void InputSystem::NoteNavigatingDevice(InputDevice& device) {
+    auto* keyboard = dynamic_cast<Keyboard*>(&device);
+    const bool pointer = dynamic_cast<Mouse*>(&device) || dynamic_cast<Touchscreen*>(&device);
+    if (!keyboard && !pointer) return;
+    for (const InputControl* c : _changed) {
+        if (c->Type() != ControlType::Button || c->_pressedUpdate != _updateCount || !c->IsPressed()) continue;
+        if (pointer) _keysNavigate = false;
+        else if (keyboard->IsNavigationKey(*c)) _keysNavigate = true;
+    }
 }
 
 void InputSystem::RaiseFingerEvents(Touchscreen& screen) {

@@ -65,6 +65,11 @@ public:
 
     Event<InputDevice&, InputDeviceChange> OnDeviceChange;
 
+    // Whether the player works menus from the keyboard, as with a gamepad: true from a press of
+    // a navigation key (Keyboard::IsNavigationKey) until a mouse button or a touch goes down.
+    // Updated before the actions report the press.
+    bool KeysNavigate() const { return _keysNavigate; }
+
     // State changes, applied in the next input update.
     void QueueEvent(const InputEvent& event);
     void QueueValue(InputControl& control, float value);
@@ -99,6 +104,7 @@ private:
     void ResolveAttachedMaps();
     void RaiseFingerEvents(Touchscreen& screen);
     void ResetDeltas();
+    void NoteNavigatingDevice(InputDevice& device);
 
     // Action maps with at least one enabled action.
     void Attach(InputActionMap& map);
@@ -125,6 +131,7 @@ private:
     int _updateCount = 0;
     int _eventCount = 0;
     int _fingerUsers = 0;
+    bool _keysNavigate = false;
 };
 
 }  // namespace engine

@@ -148,4 +148,11 @@ void Keyboard::SetKeyDisplayName(Key key, std::string displayName) { SetDisplayN
 
 const char* Keyboard::UsDisplayName(Key key) { return Keys[static_cast<size_t>(key)].usDisplayName; }
 
+bool Keyboard::IsNavigationKey(const InputControl& control) const {
+    for (Key key : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::W, Key::A, Key::S, Key::D,
+                    Key::Enter, Key::NumpadEnter, Key::Space, Key::Escape})
+        if (&KeyControl(key) == &control) return true;
+    return false;
+}
+
 }  // namespace engine

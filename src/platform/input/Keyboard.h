@@ -25,6 +25,8 @@ public:
     void SetKeyDisplayName(Key key, std::string displayName);
     // The display name on a US layout.
     static const char* UsDisplayName(Key key);
+    // The keys that work menus: the arrows, W A S D, Enter, Space and Escape.
+    bool IsNavigationKey(const InputControl& control) const;
 
 private:
     std::array<InputControl*, static_cast<size_t>(Key::Count)> _keys{};

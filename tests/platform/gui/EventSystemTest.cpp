@@ -257,6 +257,47 @@ TEST(EventSystem, SubmitPressesTheSelectedButtonUnlessItIsNotInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(EventSystem, WithNothingSelectedNavigationStartsAtTheFirstSelectedControl) {
+    test::World world;
+    test::UiKit ui;
+    GameObject& panel = ui.Element("Dialog", nullptr, {}, {400, 400});
+    auto* group = panel.AddComponent<CanvasGroup>();
+    auto* upper = ui.Element("Upper", &panel, {0, 100}, {200, 60}).AddComponent<Button>();
+    auto* lower = ui.Element("Lower", &panel, {0, -100}, {200, 60}).AddComponent<Button>();
+    int upperClicks = 0, lowerClicks = 0;
+    upper->OnClick().AddListener([&] { ++upperClicks; });
+    lower->OnClick().AddListener([&] { ++lowerClicks; });
+    EventSystem& events = ui.Events();
+    auto selected = [&] { return events.CurrentSelectedGameObject() ? events.CurrentSelectedGameObject()->Name() : std::string("none"); };
+
+    events.Move(MoveDirection::Down);
+    EXPECT_EQ(selected(), "none") << "no first-selected control: nothing to start from";
+    events.SetFirstSelectedGameObject(&upper->gameObject());
+    events.Move(MoveDirection::Down);
+    EXPECT_EQ(selected(), "Upper") << "the first press shows where navigation starts";
+    events.Move(MoveDirection::Down);
+    EXPECT_EQ(selected(), "Lower");
+
+    // A submit with nothing selected selects the first control and presses it.
+    events.SetSelectedGameObject(nullptr);
+    events.Submit();
+    EXPECT_EQ(selected(), "Upper");
+    EXPECT_EQ(upperClicks, 1);
+
+    // A selection left in a closed panel counts as none; a first control there is not taken.
+    events.SetSelectedGameObject(&lower->gameObject());
+    group->SetInteractable(false);
+    events.Submit();
+    EXPECT_EQ(lowerClicks, 0);
+    EXPECT_EQ(upperClicks, 1) << "the first-selected control's panel is closed too";
+    group->SetInteractable(true);
+    events.SetSelectedGameObject(nullptr);
+    events.SetFirstSelectedGameObject(&lower->gameObject());
+    lower->gameObject().SetActive(false);
+    events.Move(MoveDirection::Down);
+    EXPECT_EQ(selected(), "none") << "an inactive first control is not selected";
+}
+
 // Registered so that a scene file can place it.
 struct ButtonMessageProbe final : Component {
     std::vector<std::string> heard;
