@@ -197,6 +197,8 @@ private:
 
     // States and movement (PlayerStates.cpp).
     bool CrashPending() const;
+    // The state the next physics step leaves the athlete in.
+    PlayerState UpcomingState() const { return _nextState != PlayerState::None ? _nextState : _state; }
     // Runs the entry action of `next`; false when the entry ends the physics step.
     bool EnterState(PlayerState next, PlayerState old);
     void EnterCrash();

@@ -107,7 +107,8 @@ void Player::StopMoving() {
     switch (_state) {
         case PlayerState::Walk:
         case PlayerState::Run:
-            if (_sprint == 0) _nextState = PlayerState::Stand;
+            // Letting go of the direction as the action button goes down still jumps.
+            if (_sprint == 0 && _nextState != PlayerState::FrontflipJump) _nextState = PlayerState::Stand;
             break;
         case PlayerState::Swim:
             _nextState = PlayerState::SwimStill;
@@ -143,7 +144,11 @@ void Player::SetToggleRun(bool value) {
         _state != PlayerState::BackflipStand)
         return;
     const float now = engine::Time::TimeSinceStart();
-    const float facing = _rightFacing ? 1.0f : -1.0f;
+    // A walk or run asked for in this frame (a direction pressed with the toggle) counts as
+    // begun, in the direction it goes.
+    const PlayerState moving = UpcomingState();
+    const bool started = (moving == PlayerState::Walk || moving == PlayerState::Run) && _vX != 0;
+    const float facing = started ? (_vX > 0 ? 1.0f : -1.0f) : (_rightFacing ? 1.0f : -1.0f);
     if (now - _sprintTapTimestamp < PlayerRules::DoublePressWindow) {
         if (!value) return;
         if (_stamina > 0) {
@@ -155,13 +160,13 @@ void Player::SetToggleRun(bool value) {
         return;
     }
     if (!value) {
-        if (_state == PlayerState::Run) {
+        if (moving == PlayerState::Run) {
             _nextState = PlayerState::Walk;
             _vX = WalkSpeed * facing;
         }
         return;
     }
-    if (_state == PlayerState::Walk) {
+    if (moving == PlayerState::Walk) {
         _nextState = PlayerState::Run;
         _vX = RunSpeed * facing;
     }
@@ -420,8 +425,16 @@ void Player::UpdateWhileAnimating(float deltaTime) {
         UpdateStamina(deltaTime);
     }
     if (_sprint > 0) UpdateSprint(deltaTime);
+    // A direction held as the athlete comes into the water swims on without a new press.
+    if (_state == PlayerState::SwimStill && _nextState == PlayerState::SwimStill) {
+        if (_controllerLeft) MoveLeft();
+        else if (_controllerRight) MoveRight();
+    }
     const bool onFoot = _state == PlayerState::Stand || _state == PlayerState::Walk || _state == PlayerState::Run;
     if (_fallContactCount <= 0 && onFoot) _nextState = PlayerState::Fall;
+    // A fall into water swims: the water's own request may have been overwritten by the fall,
+    // and the water reports only its first contact.
+    else if (_state == PlayerState::Fall && _waterContactCount > 0) _nextState = PlayerState::SwimStill;
     else if (_fallContactCount > 0 && _state == PlayerState::Fall) _nextState = PlayerState::FallImpact;
 }
 

@@ -79,7 +79,7 @@ TEST(PlayerCourse, WalksIntoThePoolAndSwims) {
     auto& p = course.player();
     course.StartAt(14);
     HoldRight(course, 90);
-    EXPECT_EQ(p.State(), PlayerState::SwimStill);  // stops where it meets the water
+    EXPECT_EQ(p.State(), PlayerState::Swim);  // the direction held into the water swims on
     EXPECT_TRUE(p.Animating());
     const float x = p.X();
     HoldRight(course, 60);

@@ -157,3 +157,98 @@ TEST(PlayerFaults, AFlipTakenOnARisingElevatorDoesNotSendItDown) {
     }
     EXPECT_EQ(p.State(), PlayerState::BackflipChair);
 }
+
+TEST(PlayerFaults, ADirectionAndTheRunTogglePressedInOneFrameRunInThatDirection) {
+    struct Case {
+        const char* what;
+        bool toggleFirst;
+        int direction;
+    };
+    for (const Case& c : {Case{"toggle, then right", true, 1}, Case{"right, then toggle", false, 1},
+                          Case{"toggle, then left", true, -1}, Case{"left, then toggle", false, -1}}) {
+        SCOPED_TRACE(c.what);
+        TestCourse course;
+        auto& p = course.player();
+        course.StartAt(TestCourse::FlatX);
+        auto press = [&] {
+            (c.direction > 0 ? p.SetControllerRight(true) : p.SetControllerLeft(true));
+            c.direction > 0 ? p.MoveRight() : p.MoveLeft();
+        };
+        if (c.toggleFirst) p.SetToggleRun(true);
+        press();
+        if (!c.toggleFirst) p.SetToggleRun(true);
+        course.Step();
+        EXPECT_EQ(p.State(), PlayerState::Run);
+        EXPECT_EQ(p.RightFacing(), c.direction > 0);
+        course.Step(40);
+        EXPECT_GT(p.X() * static_cast<float>(c.direction), 2.0f) << "runs off the way it was sent";
+
+        p.SetToggleRun(false);  // a release well after the press: back to a walk
+        course.Step();
+        EXPECT_EQ(p.State(), PlayerState::Walk);
+    }
+}
+
+TEST(PlayerFaults, LettingGoOfTheDirectionInTheFrameOfTheJumpStillJumps) {
+    for (bool releaseFirst : {false, true}) {
+        SCOPED_TRACE(releaseFirst ? "direction released, then the button" : "button, then the direction released");
+        TestCourse course;
+        auto& p = course.player();
+        p.SetFreestyle(true);
+        course.StartAt(TestCourse::FlatX);
+        p.SetControllerRight(true);
+        p.MoveRight();
+        course.Step(30);
+        ASSERT_EQ(p.State(), PlayerState::Walk);
+        auto release = [&] {
+            p.SetControllerRight(false);
+            p.StopMoving();
+        };
+        if (releaseFirst) release();
+        p.Action();
+        if (!releaseFirst) release();
+        course.Step();
+        EXPECT_EQ(p.State(), PlayerState::FrontflipJump);
+        EXPECT_FALSE(p.Animating());
+    }
+}
+
+// A crash high above the pool in a slow, low-gravity fall: the athlete lies in the air for
+// over a second, and a direction stands it up there, on the water's surface below it.
+TEST(PlayerFaults, AnAthleteStoodUpInTheAirAboveWaterSwimsOnceItComesDown) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetFreestyle(true);  // no respawn to get out of it
+    p.SetAdvanced(true);
+    course.StartAt(TestCourse::FlatX);
+    course.PressActionAt({0, 30, 35, 60}, 0);
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::Ragdoll; }, 90));
+
+    // The ragdoll, held still in the air over the middle of the pool as the slow fall has it.
+    const engine::Vector2 lift{(TestCourse::PoolLeft + TestCourse::PoolRight) / 2 - p.X(), 2.5f};
+    const auto bodies = p.transform().Find("Ragdoll")->gameObject().GetComponentsInChildren<engine::Rigidbody2D>();
+    std::vector<engine::Vector2> lifted;
+    for (auto* body : bodies) lifted.push_back(body->Position() + lift);  // parts carry their children along
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i]->SetPosition(lifted[i]);
+        bodies[i]->SetVelocity({});
+        bodies[i]->SetAngularVelocity(0);
+        bodies[i]->SetGravityScale(0);
+    }
+    course.Step(70);
+    ASSERT_EQ(p.State(), PlayerState::Ragdoll);
+    ASSERT_GT(p.Y(), TestCourse::WaterY + 1.5f);
+
+    p.SetControllerRight(true);
+    p.MoveRight();
+    p.SetControllerRight(false);
+    p.StopMoving();
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::SwimStill; }, 120))
+        << "stuck in " << game::test::StateName(p.State());
+    const float x = p.X();
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(30);
+    EXPECT_EQ(p.State(), PlayerState::Swim);
+    EXPECT_GT(p.X(), x + 0.5f);
+}
