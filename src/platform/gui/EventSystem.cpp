@@ -9,6 +9,7 @@
 #include "platform/gui/GuiSystem.h"
 #include "platform/gui/Selectable.h"
 #include "platform/gui/UIInputModule.h"
+#include "platform/input/InputSystem.h"
 
 #include <algorithm>
 #include <vector>
@@ -70,6 +71,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     // The old object hears of it even when it has just been switched off, so it can let go.
     ExecuteEvent<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); }, true);
     _selected = selected;
+    const InputSystem* input = InputSystem::Instance();
+    _selectedInInputUpdate = selected && input && input->Reporting() ? input->UpdateCount() : -1;
     ExecuteEvent<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
     _selecting = false;
 }
@@ -151,8 +154,15 @@ bool EventSystem::SelectFirstWhenNoneIs() {
     return true;
 }
 
+bool EventSystem::TakeSelectionMadeByThisInput() {
+    const InputSystem* input = InputSystem::Instance();
+    if (!input || _selectedInInputUpdate != input->UpdateCount()) return false;
+    _selectedInInputUpdate = -1;
+    return true;
+}
+
 void EventSystem::Move(MoveDirection direction) {
-    if (direction == MoveDirection::None || SelectFirstWhenNoneIs()) return;
+    if (direction == MoveDirection::None || SelectFirstWhenNoneIs() || TakeSelectionMadeByThisInput()) return;
     ExecuteEvent<IMoveHandler>(_selected.Get(), [direction](IMoveHandler& h) { h.OnMove(direction); });
 }
 

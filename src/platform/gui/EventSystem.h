@@ -26,7 +26,9 @@ class UIInputModule;
 // goes to the selected object. With nothing selected that can take it (or a selected object
 // whose panel has closed), a move or a submit first selects the first-selected object when it
 // is active and interactable: a move then stops there, so the press shows where navigation
-// starts; a submit goes on to it.
+// starts; a submit goes on to it. A move that finds the selection just made by a handler of the
+// same input (a screen answering a first navigation press by selecting its default) also only
+// shows it.
 // Input reaches it through its UIInputModule while it is enabled; tests may call the pointer
 // and navigation operations.
 class EventSystem final : public Component {
@@ -71,11 +73,14 @@ private:
     void EndPress(PointerEventData& pointer, GameObject* releasedOver);
     // True when it selected the first-selected object.
     bool SelectFirstWhenNoneIs();
+    // True once when the selection was made by an input handler in this frame's input update.
+    bool TakeSelectionMadeByThisInput();
 
     Ref<GameObject> _firstSelected;
     float _dragThreshold = 10;
     Ref<GameObject> _selected;
     bool _selecting = false;
+    int _selectedInInputUpdate = -1;
     std::map<int, PointerEventData> _pointers;  // pressed pointers
     std::unique_ptr<UIInputModule> _input;
 };

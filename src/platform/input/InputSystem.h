@@ -81,6 +81,8 @@ public:
     void Update();
     // Counts input updates; "this frame" means the latest one.
     int UpdateCount() const { return _updateCount; }
+    // True while actions report changes (their handlers are running).
+    bool Reporting() const { return _processing > 0; }
 
     // Per-finger touch reports, raised while at least one user has switched them on.
     void EnableFingerEvents() { ++_fingerUsers; }
