@@ -200,6 +200,7 @@ void Home::Start() {
     RegisterDeviceChangeLog();
 
     _selectionHidden = engine::Gamepad::Current() == nullptr;
+    if (auto* events = engine::EventSystem::Current()) events->SetFirstSelectedGameObject(ObjectOf(_playButton));
     SetSelected(_selectionHidden ? nullptr : ObjectOf(_playButton));
 
     engine::Application::SetTargetFrameRate(TargetFrameRate);
@@ -263,18 +264,17 @@ void Home::WirePlayGamesDialog() {
 }
 
 void Home::Update() {
-    if (_selectionHidden && Selected()) SetSelected(nullptr);
+    if (SelectionHidden() && Selected()) SetSelected(nullptr);
 }
 
 // ---- Selection ----
 
+bool Home::SelectionHidden() const {
+    const engine::InputSystem* input = engine::InputSystem::Instance();
+    return _selectionHidden && !(input && input->KeysNavigate());
+}
+
 void Home::OnNavigating(bool forceSelection) {
-    if (_selectionHidden) {
-        SetSelected(nullptr);
-        return;
-    }
-    if (forceSelection) SetSelected(nullptr);
-    if (Selected()) return;
     engine::GameObject* first = nullptr;
     if (IsPanelInteractable(_titlePanel.Get())) {
         first = ObjectOf(_playButton);
@@ -287,7 +287,14 @@ void Home::OnNavigating(bool forceSelection) {
     } else if (_playGamesDialog && _playGamesDialog->IsVisible()) {
         if (auto* upper = _playGamesDialog->UpperButton()) first = &upper->gameObject();
     }
-    SetSelected(first);
+    // With the selection hidden, the first navigation key (or Enter) starts from it.
+    if (auto* events = engine::EventSystem::Current()) events->SetFirstSelectedGameObject(first);
+    if (SelectionHidden()) {
+        SetSelected(nullptr);
+        return;
+    }
+    if (forceSelection) SetSelected(nullptr);
+    if (!Selected()) SetSelected(first);
 }
 
 // ---- Panels ----

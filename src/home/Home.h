@@ -59,7 +59,9 @@ public:
 
     // The action map this controller reads (tests drive it through virtual devices).
     InputActions& inputActions() { return *_inputActions; }
-    bool SelectionHidden() const { return _selectionHidden; }
+    // Hidden when the scene started without a gamepad (one connected later leaves it so), except
+    // while the keyboard is used as one: a navigation key shows it, a click or a touch hides it.
+    bool SelectionHidden() const;
     // A delayed transition is waiting to run.
     bool TransitionPending() const { return static_cast<bool>(_pendingTransition); }
 

@@ -131,6 +131,22 @@ TEST(Home, WithAGamepadEachPanelSelectsItsFirstControl) {
     EXPECT_EQ(HomeScene::SelectedName(), "PlayButton");
 }
 
+TEST(Home, TheKeyboardWorksTheMenusAsAGamepadDoesUntilTheMouseIsUsed) {
+    HomeScene scene;
+    auto& keyboard = VirtualInput::AddKeyboard();
+    EXPECT_EQ(HomeScene::SelectedName(), "");
+    VirtualInput::Hold(scene.world, keyboard.KeyControl(engine::Key::Enter), 1);  // presses the title's play button
+    scene.Seconds(1.1f);
+    EXPECT_TRUE(HomeScene::Open("PlayMenu"));
+    EXPECT_EQ(HomeScene::SelectedName(), "OnePlayerLevel1");
+
+    auto& mouse = VirtualInput::AddMouse();
+    VirtualInput::Hold(scene.world, mouse.LeftButton(), 1);  // a click on no control
+    EXPECT_EQ(HomeScene::SelectedName(), "");
+    VirtualInput::Hold(scene.world, keyboard.KeyControl(engine::Key::DownArrow), 1);
+    EXPECT_EQ(HomeScene::SelectedName(), "OnePlayerLevel1") << "the first press shows where navigation starts";
+}
+
 TEST(Home, PlayOpensTheOnePlayerTabAfterASecondInOnePlayerMode) {
     HomeScene scene;
     game::Level::Instance()->SetGameMode(game::GameMode::TwoPlayers);  // an earlier visit's choice
