@@ -24,6 +24,16 @@ void RunRightAndJump(TestCourse& course, int runFrames) {
     course.Step();
     ASSERT_EQ(p.State(), PlayerState::FrontflipJump);
 }
+// A direction pressed in the water swims the athlete off.
+void ExpectSwimsOffRight(TestCourse& course) {
+    auto& p = course.player();
+    const float x = p.X();
+    p.SetControllerRight(true);
+    p.MoveRight();
+    course.Step(30);
+    EXPECT_EQ(p.State(), PlayerState::Swim);
+    EXPECT_GT(p.X(), x + 0.5f);
+}
 }  // namespace
 
 TEST(PlayerFaults, TheRunTogglesFirstPressInTheFirstHalfSecondIsNotADoublePress) {
@@ -87,12 +97,7 @@ TEST(PlayerFaults, AnAthleteThatFallsIntoWaterAsARagdollSwimsWhereItFell) {
     p.Action();  // SwimStill -> ExitWater
     course.Step(5);
     EXPECT_EQ(p.State(), PlayerState::ExitWater);
-    const float x = p.X();
-    p.SetControllerRight(true);
-    p.MoveRight();
-    course.Step(30);
-    EXPECT_EQ(p.State(), PlayerState::Swim);
-    EXPECT_GT(p.X(), x + 0.5f);
+    ExpectSwimsOffRight(course);
 }
 
 TEST(PlayerFaults, ARefusedRespawnLeavesTheAthleteAbleToMoveOn) {
@@ -245,10 +250,5 @@ TEST(PlayerFaults, AnAthleteStoodUpInTheAirAboveWaterSwimsOnceItComesDown) {
     p.StopMoving();
     ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::SwimStill; }, 120))
         << "stuck in " << game::test::StateName(p.State());
-    const float x = p.X();
-    p.SetControllerRight(true);
-    p.MoveRight();
-    course.Step(30);
-    EXPECT_EQ(p.State(), PlayerState::Swim);
-    EXPECT_GT(p.X(), x + 0.5f);
+    ExpectSwimsOffRight(course);
 }
