@@ -10,12 +10,12 @@ import home_widgets as w
 PATH = w.MENU + "/CharacterPanel"
 COLUMN = PATH + "/LookColumn"
 # The menu's left part that the slide takes off screen, in reference pixels.
-SLID_OFF = 230
+SLID_OFF = 212
 SPACING = 70
 
 # Where the athlete stands: the home camera's character views frame it in the part of the
 # screen that the home menu leaves free.
-MODEL_POSITION = [8.0, 0, 0]
+MODEL_POSITION = [7.6, 0, -2]
 
 FACES = ["None", "Walrus", "Villain", "Goatee", "Horseshoe", "Side whiskers", "Full beard"]
 ARMS = ["None", "Wristband", "Forearm tattoo", "Arm tattoo", "Tattoo sleeve", "Sleeve and band"]

@@ -7,8 +7,9 @@ MENU = "Canvas/HomeMenu"  # the home menu, which holds the tabs
 TOP = 90  # the tabs' content starts this far below the menu's top, under its tab buttons
 
 ROW_HEIGHT = 60
-LABEL_WIDTH = 110
-WIDGET_WIDTH = 310
+LABEL_WIDTH = 140
+WIDGET_WIDTH = 280
+ARROW = 52
 KNOB = 40
 
 
@@ -27,11 +28,11 @@ def slider(name, path):
 def carousel(name, items):
     """A UICarousel over `items`, its arrows either side of the item's label."""
     def arrow(child, text, x):
-        return h.button(child, text, None, (x, 0), (ROW_HEIGHT, ROW_HEIGHT), font_size=34)
-    edge = (WIDGET_WIDTH - ROW_HEIGHT) / 2
+        return h.button(child, text, None, (x, 0), (ARROW, ROW_HEIGHT), font_size=34)
+    edge = (WIDGET_WIDTH - ARROW) / 2
     return h.ui(name, [h.rect(size=(WIDGET_WIDTH, ROW_HEIGHT)), {"type": "UICarousel", "_items": list(items)}], [
         arrow("ButtonLeft", "<", -edge), arrow("ButtonRight", ">", edge),
-        h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ROW_HEIGHT - 8, ROW_HEIGHT), font_size=22),
+        h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ARROW - 8, ROW_HEIGHT), font_size=22),
     ])
 
 

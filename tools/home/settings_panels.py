@@ -9,14 +9,8 @@ SPACING = 84
 # The link buttons along the bottom of the screen: label, the controller's operation.
 LINKS = [("Chat", "OnDiscordClicked"), ("Social", "OnFacebookClicked"), ("Photos", "OnInstagreamClicked"),
          ("Stream", "OnTwitchClicked"), ("Videos", "OnYouTubeClicked"), ("Games", "OnSocialClicked")]
-LINK_SIZE = (100, 52)
+LINK_SIZE = (104, 50)
 LINK_GAP = 10
-
-
-def centred_row(items, size, gap):
-    """The x of each of `items` in a row of buttons `size` wide, `gap` apart, centred on 0."""
-    step = size[0] + gap
-    return [(item, (i - (len(items) - 1) / 2) * step) for i, item in enumerate(items)]
 
 
 def settings_panel():
@@ -42,16 +36,23 @@ def about_panel():
 
 
 def social_panel():
-    buttons = [h.button(label + "Button", label, message, (x, 0), LINK_SIZE, font_size=22)
-               for (label, message), x in centred_row(LINKS, LINK_SIZE, LINK_GAP)]
-    buy = h.button("BuyButton", "Buy the full game", "OnBuyClicked", (0, LINK_SIZE[1] + 16), (320, 56), font_size=24,
-                   active=False)
-    width = len(LINKS) * (LINK_SIZE[0] + LINK_GAP)
-    bar = h.ui("LinkBar", [h.rect((0, 24 + LINK_SIZE[1] / 2), (width, LINK_SIZE[1]), anchor=(0.5, 0)),
-                           {"type": "UIMoveToSafeArea", "Bottom": True, "AddOffsetBottom": True, "LandscapeLeft": True,
-                            "LandscapeRight": True, "Portrait": True, "PortraitUpsideDown": True}],
-               [*buttons, buy], tag="SafeArea")
-    return h.panel("SocialPanel", [bar])
+    """The link buttons in two columns at the lower right corner, clear of the title's buttons and
+    of the home menu in both orientations; the buy button (demo edition) above them."""
+    step_x, step_y = LINK_SIZE[0] + LINK_GAP, LINK_SIZE[1] + LINK_GAP
+    rows = (len(LINKS) + 1) // 2
+    width, height = 2 * step_x - LINK_GAP, rows * step_y - LINK_GAP
+    buttons = [h.button(label + "Button", label, message,
+                        (-width / 2 + LINK_SIZE[0] / 2 + (i % 2) * step_x, height / 2 - LINK_SIZE[1] / 2 - (i // 2) * step_y),
+                        LINK_SIZE, font_size=22)
+               for i, (label, message) in enumerate(LINKS)]
+    buy = h.button("BuyButton", "Buy the full game", "OnBuyClicked", (width / 2 - 130, height / 2 + 16 + 28), (260, 56),
+                   font_size=22, active=False)
+    links = h.ui("LinkButtons", [h.rect((-20, 20), (width, height), anchor=(1, 0), pivot=(1, 0)),
+                                 {"type": "UIMoveToSafeArea", "Bottom": True, "Right": True, "AddOffsetBottom": True,
+                                  "AddOffsetRight": True, "LandscapeLeft": True, "LandscapeRight": True,
+                                  "Portrait": True, "PortraitUpsideDown": True}],
+                 [*buttons, buy], tag="SafeArea")
+    return h.panel("SocialPanel", [links])
 
 
 def dialogs():
