@@ -215,8 +215,10 @@ void Home::Start() {
     HidePlayPanel();
     if (_steamUI) _steamUI->HidePanel();
 
-    if (_resetProgressDialog)
+    if (_resetProgressDialog) {
         _resetProgressDialog->OnMiddleButtonPressed.Add(this, &Home::OnSettingsResetProgressClicked);
+        _resetProgressDialog->OnDialogHide.Add(this, &Home::OnResetProgressDialogHide);
+    }
     engine::GamesService::Client().Authenticate(
         {this, [this](engine::SignInStatus status) { ProcessGooglePlayGamesAuthentication(status); }});
     WirePlayGamesDialog();

@@ -186,6 +186,7 @@ private:
     void OnSettingsSoundChanged(float value);
     void OnSettingsHapticsChanged(bool value);
     void OnSettingsResetProgressClicked();
+    void OnResetProgressDialogHide();
     void ProcessGooglePlayGamesAuthentication(engine::SignInStatus status);
     void OnPlayGamesDialogShow();
     void OnPlayGamesDialogHide();

@@ -7,7 +7,9 @@
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/games/GamesService.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/GameAchievements.h"
 #include "services/GameSettings.h"
@@ -89,8 +91,15 @@ void Home::OnSettingsSoundChanged(float value) { engine::PlayerPrefs::SetFloat(S
 void Home::OnSettingsHapticsChanged(bool value) { GameSettings::Instance()->SetHapticsEnabled(value); }
 
 void Home::ShowResetProgressDialog() {
-    if (_resetProgressDialog) _resetProgressDialog->Show();
+    if (!_resetProgressDialog) return;
+    _resetProgressDialog->Show();
+    // A pad or the keyboard answers it too: the harmless answer comes first.
+    engine::Button* cancel = _resetProgressDialog->BottomButton();
+    if (!_selectionHidden && cancel) engine::EventSystem::Current()->SetSelectedGameObject(&cancel->gameObject());
 }
+
+// Whichever button closed it, the selection goes back to the menu.
+void Home::OnResetProgressDialogHide() { OnNavigating(true); }
 
 void Home::OnSettingsResetProgressClicked() {
     Level::Instance()->ResetProgress();

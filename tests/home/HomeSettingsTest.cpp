@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/games/FakeGamesClient.h"
 #include "platform/games/GamesService.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/GameSettings.h"
@@ -109,6 +110,25 @@ TEST(HomeSettings, ResettingProgressAsksFirstThenClearsEveryCourse) {
     dialog.MiddleButtonPressed();
     EXPECT_FALSE(dialog.IsVisible());
     for (int level = 1; level <= 6; ++level) EXPECT_EQ(Level::Instance()->GetScoreForLevel(level), 0) << level;
+}
+
+// With a pad, the dialog offers its harmless answer first, and the selection comes back to the
+// menu once it closes.
+TEST(HomeSettings, APadAnswersTheResetDialogAndGetsTheMenuBack) {
+    engine::Gamepad* pad = nullptr;
+    HomeScene f([&pad] { pad = &VirtualInput::AddGamepad(); });
+    PlayerPrefs::SetInt("Level1Score", 9000);
+    f.OpenHomeMenu();
+    auto& dialog = f.Widget<UIDialog>("ResetProgressDialog");
+    auto selected = [] { return engine::EventSystem::Current()->CurrentSelectedGameObject(); };
+    f.home->ShowResetProgressDialog();
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected(), &dialog.BottomButton()->gameObject());
+    VirtualInput::Hold(f.world, pad->ButtonSouth(), 1);
+    EXPECT_FALSE(dialog.IsVisible());
+    EXPECT_EQ(Level::Instance()->GetScoreForLevel(1), 9000);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->Name(), "SettingsButton");
 }
 
 TEST(HomeSettings, EachLinkOpensInItsAppOrElseAsItsWebAddress) {
