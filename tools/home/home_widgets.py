@@ -6,7 +6,7 @@ import home_ui as h
 MENU = "Canvas/HomeMenu"  # the home menu, which holds the tabs
 TOP = 90  # the tabs' content starts this far below the menu's top, under its tab buttons
 
-ROW_HEIGHT = 60
+ROW_HEIGHT = 54
 LABEL_WIDTH = 140
 WIDGET_WIDTH = 280
 ARROW = 52
@@ -32,6 +32,7 @@ def carousel(name, items):
     edge = (WIDGET_WIDTH - ARROW) / 2
     return h.ui(name, [h.rect(size=(WIDGET_WIDTH, ROW_HEIGHT)), {"type": "UICarousel", "_items": list(items)}], [
         arrow("ButtonLeft", "<", -edge), arrow("ButtonRight", ">", edge),
+        h.image("LabelBack", "#1b2631b0", size=(WIDGET_WIDTH - 2 * ARROW - 8, ROW_HEIGHT - 8)),  # readable over the athlete
         h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ARROW - 8, ROW_HEIGHT), font_size=22),
     ])
 
