@@ -28,6 +28,7 @@ namespace game {
 
 class Checkbox;
 class InputActions;
+class PlayerTexture;
 class UICarousel;
 class UIDialog;
 class UISlider;
@@ -166,6 +167,10 @@ private:
     void OnArmsCarouselChanged(int value);
     void OnTorsoCarouselChanged(int value);
     void OnShoesCarouselChanged(int value);
+    void ChangeLookColour(float value, float (PlayerTexture::*stored)() const, void (PlayerTexture::*store)(float),
+                          void (Home::*colourKnob)(float));
+    // A carousel's new index stored and shown, and the camera on the part it dresses.
+    void ChangeLookPart(void (PlayerTexture::*store)(int), int index, void (Home::*view)());
     void MoveCameraToDefault();
     void MoveCameraToPlayer();
     void MoveCameraToPlayerHead();

@@ -117,12 +117,7 @@ void Home::OnCharacterSkinKnobClolorUpdate(float value) {
 }
 
 void Home::OnCharacterSkinChanged(float value) {
-    PlayerTexture& look = *PlayerTexture::Instance();
-    if (value == look.SkinValue()) return;
-    look.SetSkinValue(value);
-    RefreshModel();
-    OnCharacterSkinKnobClolorUpdate(value);
-    MoveCameraToPlayer();
+    ChangeLookColour(value, &PlayerTexture::SkinValue, &PlayerTexture::SetSkinValue, &Home::OnCharacterSkinKnobClolorUpdate);
 }
 
 void Home::OnCharacterThemeKnobClolorUpdate(float value) {
@@ -130,36 +125,30 @@ void Home::OnCharacterThemeKnobClolorUpdate(float value) {
 }
 
 void Home::OnCharacterThemeChanged(float value) {
+    ChangeLookColour(value, &PlayerTexture::ThemeValue, &PlayerTexture::SetThemeValue, &Home::OnCharacterThemeKnobClolorUpdate);
+}
+
+void Home::OnFaceCarouselChanged(int value) { ChangeLookPart(&PlayerTexture::SetFaceIndex, value, &Home::MoveCameraToPlayerHead); }
+void Home::OnArmsCarouselChanged(int value) { ChangeLookPart(&PlayerTexture::SetArmsIndex, value, &Home::MoveCameraToPlayerTorso); }
+void Home::OnTorsoCarouselChanged(int value) { ChangeLookPart(&PlayerTexture::SetTorsoIndex, value, &Home::MoveCameraToPlayerTorso); }
+void Home::OnShoesCarouselChanged(int value) { ChangeLookPart(&PlayerTexture::SetShoesIndex, value, &Home::MoveCameraToPlayerShoes); }
+
+// A colour slider let go: a new value is stored and shown, its knob coloured, and the camera
+// looks at the whole athlete; the stored value again changes nothing.
+void Home::ChangeLookColour(float value, float (PlayerTexture::*stored)() const, void (PlayerTexture::*store)(float),
+                            void (Home::*colourKnob)(float)) {
     PlayerTexture& look = *PlayerTexture::Instance();
-    if (value == look.ThemeValue()) return;
-    look.SetThemeValue(value);
+    if (value == (look.*stored)()) return;
+    (look.*store)(value);
     RefreshModel();
-    OnCharacterThemeKnobClolorUpdate(value);
+    (this->*colourKnob)(value);
     MoveCameraToPlayer();
 }
 
-void Home::OnFaceCarouselChanged(int value) {
-    PlayerTexture::Instance()->SetFaceIndex(value);
+void Home::ChangeLookPart(void (PlayerTexture::*store)(int), int index, void (Home::*view)()) {
+    (PlayerTexture::Instance()->*store)(index);
     RefreshModel();
-    MoveCameraToPlayerHead();
-}
-
-void Home::OnArmsCarouselChanged(int value) {
-    PlayerTexture::Instance()->SetArmsIndex(value);
-    RefreshModel();
-    MoveCameraToPlayerTorso();
-}
-
-void Home::OnTorsoCarouselChanged(int value) {
-    PlayerTexture::Instance()->SetTorsoIndex(value);
-    RefreshModel();
-    MoveCameraToPlayerTorso();
-}
-
-void Home::OnShoesCarouselChanged(int value) {
-    PlayerTexture::Instance()->SetShoesIndex(value);
-    RefreshModel();
-    MoveCameraToPlayerShoes();
+    (this->*view)();
 }
 
 void Home::MoveCameraToDefault() { MoveCameraTo(View({0, 6, -30}, {0, 10, -72}), GlideDuration); }
