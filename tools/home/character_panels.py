@@ -11,7 +11,7 @@ PATH = w.MENU + "/CharacterPanel"
 COLUMN = PATH + "/LookColumn"
 # The menu's left part that the slide takes off screen, in reference pixels.
 SLID_OFF = 212
-SPACING = 62
+SPACING = 58
 
 # Where the athlete stands: the home camera's character views frame it in the part of the
 # screen that the home menu leaves free.

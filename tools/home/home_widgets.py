@@ -4,9 +4,9 @@ positions are in the canvas's reference pixels."""
 import home_ui as h
 
 MENU = "Canvas/HomeMenu"  # the home menu, which holds the tabs
-TOP = 90  # the tabs' content starts this far below the menu's top, under its tab buttons
+TOP = 72  # the tabs' content starts this far below the menu's top, under its tab buttons
 
-ROW_HEIGHT = 54
+ROW_HEIGHT = 50
 LABEL_WIDTH = 140
 WIDGET_WIDTH = 280
 ARROW = 52
