@@ -94,6 +94,40 @@ TEST(HomeLoop, WithTheMouseFromTheTitleThroughAWonCourseToItsStars) {
     EXPECT_TRUE(engine::GameObject::Find("OnePlayerLevel2")->GetComponent<engine::Button>()->Interactable());
 }
 
+// The keyboard alone: the arrows show and move the selection, Enter presses, from the title
+// into a freestyle run and back from its results.
+TEST(HomeLoop, WithTheKeyboardFromTheTitleIntoACourseAndBack) {
+    engine::test::World world("HomeScene");
+    auto& keyboard = VirtualInput::AddKeyboard();
+    world.Step();
+    auto tap = [&](engine::Key key) { VirtualInput::Hold(world, keyboard.KeyControl(key), 1); };
+    auto downTo = [&](const std::string& name) {
+        for (int press = 0; press < 3 && SelectedName() != name; ++press) tap(engine::Key::DownArrow);
+        return SelectedName() == name;
+    };
+
+    ASSERT_TRUE(downTo("PlayButton"));
+    tap(engine::Key::Enter);
+    world.StepSeconds(1.1f);
+    ASSERT_EQ(SelectedName(), "OnePlayerLevel1");
+    tap(engine::Key::Enter);
+    world.Step(2);
+    ASSERT_TRUE(InScene("level1"));
+
+    world.Step();
+    ASSERT_TRUE(DialogVisible("GetReadyDialog"));
+    ASSERT_TRUE(downTo("BottomButton"));  // freestyle
+    tap(engine::Key::Enter);
+    for (int frame = 0; frame < FreestyleFrames && !DialogVisible("ResultsSuccessDialog"); ++frame) world.Step();
+    ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));
+    ASSERT_TRUE(downTo("BottomButton"));  // main menu
+    tap(engine::Key::Enter);
+    world.Step(3);
+    ASSERT_TRUE(InScene("HomeScene"));
+    world.Step();
+    EXPECT_TRUE(downTo("PlayButton"));
+}
+
 // A freestyle run with a gamepad alone: the selection starts on the play button and the play
 // menu's first course, and is back on the play button after the results' main menu.
 TEST(HomeLoop, WithAGamepadFromTheTitleIntoACourseAndBack) {
