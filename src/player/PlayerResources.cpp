@@ -15,7 +15,6 @@
 namespace game {
 
 namespace {
-constexpr float RecoverySeconds = 3;
 constexpr float SloMoTimeScale = 0.333f;
 constexpr int ChainCost = 20;
 }  // namespace

@@ -53,9 +53,10 @@ bool AnimJsonReader::Bool(const char* key, bool fallback) const { return Has(key
 
 void AnimJsonReader::OnlyKeys(std::initializer_list<const char*> allowed) const {
     if (!_json.is_object()) Fail("expected an object");
-    for (auto& [key, value] : _json.items()) {
+    for (auto it = _json.begin(); it != _json.end(); ++it) {
+        const std::string& key = it.key();
         const bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
-        if (!known) AnimJsonReader(value, _file, _path + "/" + key).Fail("unknown key");
+        if (!known) AnimJsonReader(it.value(), _file, _path + "/" + key).Fail("unknown key");
     }
 }
 

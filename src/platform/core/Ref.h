@@ -32,7 +32,10 @@ public:
     operator T*() const { return Get(); }
 
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const T* other) const { return Get() == other; }
+    // A template so that comparing with a T* is an exact match, not a tie with the
+    // built-in pointer comparison through operator T*.
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, const T*>>>
+    bool operator==(U* other) const { return Get() == other; }
     template <class U>
     bool operator==(const Ref<U>& other) const { return Get() == other.Get(); }
 
