@@ -1,6 +1,7 @@
 #include "platform/anim/AnimJsonReader.h"
 
 #include "platform/core/Fields.h"
+#include "platform/core/JsonNumber.h"
 
 #include <algorithm>
 
@@ -33,8 +34,9 @@ size_t AnimJsonReader::Size() const {
 }
 
 float AnimJsonReader::Number() const {
-    if (!_json.is_number()) Fail("expected a number");
-    return _json.get<float>();
+    const auto n = JsonNumberAs<float>(_json);
+    if (!n) Fail(_json.is_number() ? "number out of range" : "expected a number");
+    return *n;
 }
 
 std::string AnimJsonReader::String() const {

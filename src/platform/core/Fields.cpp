@@ -34,8 +34,9 @@ void Fields::DeferRef(const nlohmann::json& ref, std::function<bool(GameObject*)
 
 namespace {
 float Number(const nlohmann::json& j, Fields& f) {
-    if (!j.is_number()) f.Fail("expected numbers");
-    return j.get<float>();
+    const auto n = JsonNumberAs<float>(j);
+    if (!n) f.Fail(j.is_number() ? "number out of range" : "expected numbers");
+    return *n;
 }
 }  // namespace
 

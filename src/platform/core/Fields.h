@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -71,23 +72,25 @@ private:
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const nlohmann::json& j, T& v, Fields& f) {
-        if (!j.is_number()) f.Fail("expected a number");
-        v = j.get<T>();
+        const auto n = JsonNumberAs<T>(j);
+        if (!n) f.Fail(j.is_number() ? "number out of range" : "expected a number");
+        v = *n;
     }
 };
 template <>
 struct FieldCodec<bool> {
     static void Read(const nlohmann::json& j, bool& v, Fields& f) {
         if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number_integer()) v = j.get<int>() != 0;
+        else if (j.is_number_integer()) v = j.get<std::int64_t>() != 0;
         else f.Fail("expected true or false");
     }
 };
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(const nlohmann::json& j, T& v, Fields& f) {
-        if (!j.is_number_integer()) f.Fail("expected an integer (enumeration value)");
-        v = static_cast<T>(j.get<int>());
+        const auto n = j.is_number_integer() ? JsonNumberAs<std::underlying_type_t<T>>(j) : std::nullopt;
+        if (!n) f.Fail("expected an integer (enumeration value)");
+        v = static_cast<T>(*n);
     }
 };
 template <>

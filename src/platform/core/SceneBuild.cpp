@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Resources.h"
 
@@ -18,11 +19,16 @@ const char* const ObjectKeys[] = {"name", "tag", "layer", "active", "position", 
     throw SceneError(file + ": " + (path.empty() ? "/" : path) + ": " + what);
 }
 
+float ReadNumber(const json& j, const std::string& file, const std::string& path, const char* expected) {
+    const auto n = JsonNumberAs<float>(j);
+    if (!n) Fail(file, path, j.is_number() ? "number out of range" : expected);
+    return *n;
+}
+
 Vector3 ReadVector(const json& j, const std::string& file, const std::string& path, float z) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) Fail(file, path, "expected [x, y] or [x, y, z]");
-    for (auto& n : j)
-        if (!n.is_number()) Fail(file, path, "expected numbers");
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : z};
+    auto at = [&](size_t i) { return ReadNumber(j[i], file, path, "expected numbers"); };
+    return {at(0), at(1), j.size() == 3 ? at(2) : z};
 }
 }  // namespace
 
@@ -48,6 +54,7 @@ GameObject* SceneBuild::BuildObject(const json& d, const std::string& path, Tran
         if (!known) Fail(_file, path + "/" + it.key(), "unknown object key '" + it.key() + "'");
     }
 
+    if (d.contains("name") && !d["name"].is_string()) Fail(_file, path + "/name", "expected a string");
     GameObject* object = nullptr;
     if (d.contains("prefab")) {
         if (!d["prefab"].is_string()) Fail(_file, path + "/prefab", "expected a resource path");
@@ -64,26 +71,21 @@ GameObject* SceneBuild::BuildObject(const json& d, const std::string& path, Tran
     }
     if (!parent || (_kind == Kind::Prefab && _roots.empty())) _roots.push_back(object);
 
-    if (d.contains("name")) {
-        if (!d["name"].is_string()) Fail(_file, path + "/name", "expected a string");
-        object->SetName(d["name"].get<std::string>());
-    }
+    if (d.contains("name")) object->SetName(d["name"].get<std::string>());
     if (d.contains("tag")) {
         if (!d["tag"].is_string()) Fail(_file, path + "/tag", "expected a string");
         object->SetTag(d["tag"].get<std::string>());
     }
     if (d.contains("layer")) {
         const json& l = d["layer"];
-        int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : (l.is_number_integer() ? l.get<int>() : -1);
+        const int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>())
+                                        : (l.is_number_integer() ? JsonNumberAs<int>(l).value_or(-1) : -1);
         if (layer < 0 || layer >= Layers::Count) Fail(_file, path + "/layer", "unknown layer " + l.dump());
         object->SetLayer(layer);
     }
     Transform& t = object->transform();
     if (d.contains("position")) t.SetLocalPosition(ReadVector(d["position"], _file, path + "/position", t.LocalPosition().z));
-    if (d.contains("rotation")) {
-        if (!d["rotation"].is_number()) Fail(_file, path + "/rotation", "expected degrees");
-        t.SetLocalRotation(d["rotation"].get<float>());
-    }
+    if (d.contains("rotation")) t.SetLocalRotation(ReadNumber(d["rotation"], _file, path + "/rotation", "expected degrees"));
     if (d.contains("scale")) t.SetLocalScale(ReadVector(d["scale"], _file, path + "/scale", t.LocalScale().z));
 
     if (d.contains("components")) {

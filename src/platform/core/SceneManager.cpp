@@ -49,18 +49,25 @@ SceneFile Read(const std::string& name) {
     return file;
 }
 
-// Builds the new scene's objects first, so a file that fails leaves the current scene as
-// it was; then the old scene goes and the new one is created and enabled.
+// Builds the new scene's objects and applies its settings first, so a file that fails
+// leaves the current scene as it was; then the old scene goes and the new one is created
+// and enabled.
 void Swap(const SceneFile& file) {
     auto& engine = Engine::Current();
     SceneBuild build(file.label, SceneBuild::Kind::Scene);
     build.BuildObjects(file.data["objects"], "/objects", nullptr);
     const auto& roots = build.ResolveReferences();
+    json settings = file.data.value("settings", json::object());
+    try {
+        engine.NotifySceneLoading(settings);
+    } catch (const SceneError& e) {
+        engine.NotifySceneLoading(S().settings);  // what the current scene had
+        throw SceneError(file.label + ": " + e.what());
+    }
     engine.DestroyNonPersistent(roots);
     engine.FlushDestroys();
     auto& s = S();
-    s.settings = file.data.value("settings", json::object());
-    engine.NotifySceneLoading(s.settings);
+    s.settings = std::move(settings);
     build.Finish();
     s.active = file.name;
     SceneManager::SceneLoaded().Invoke(file.name);
@@ -103,8 +110,10 @@ const json& SceneManager::ActiveSceneSettings() { return S().settings; }
 std::vector<std::string> SceneManager::BuildScenes() {
     std::vector<std::string> names;
     try {
-        json list = ReadJsonFile(Paths::Asset("scenes/scenes.json"), "scenes/scenes.json");
-        for (auto& n : list.value("scenes", json::array()))
+        const json list = ReadJsonFile(Paths::Asset("scenes/scenes.json"), "scenes/scenes.json");
+        const auto scenes = list.is_object() ? list.find("scenes") : list.end();
+        if (scenes == list.end() || !scenes->is_array()) throw SceneError("scenes/scenes.json: /scenes: expected an array of names");
+        for (auto& n : *scenes)
             if (n.is_string()) names.push_back(n.get<std::string>());
     } catch (const SceneError& e) {
         Log::Error(e.what());

@@ -66,6 +66,7 @@ json& LocalGamesClient::Records() {
 }
 
 bool LocalGamesClient::Save() {
+    if (!Paths::DataDirUsable()) return false;
     const std::string text = Records().dump(2, ' ', false, json::error_handler_t::replace);
     if (auto error = DurableFile::Write(_file, text)) {
         Log::Error("Could not save games-service records to " + _file.string() + " (" + *error + ")");
@@ -109,7 +110,8 @@ void LocalGamesClient::ReportScore(std::int64_t score, const std::string& leader
 void LocalGamesClient::ShowAchievementsUI() {
     std::vector<std::string> lines;
     for (const auto& [id, entry] : Records()[AchievementsKey].items()) {
-        const int percent = static_cast<int>(entry["progress"].get<double>());
+        // A hand-edited record may hold any number; the panel shows a percentage.
+        const int percent = static_cast<int>(std::clamp(entry["progress"].get<double>(), 0.0, 100.0));
         lines.push_back(id + ": " + (entry["completed"].get<bool>() ? "unlocked" : std::to_string(percent) + " %"));
     }
     if (lines.empty()) lines.push_back("No achievements yet");

@@ -1,5 +1,6 @@
 #include "platform/input/InputActionAsset.h"
 
+#include "platform/core/JsonNumber.h"
 #include "platform/input/AsciiCase.h"
 
 #include <nlohmann/json.hpp>
@@ -114,11 +115,11 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         throw std::runtime_error(std::string("input actions: ") + e.what());
     }
     const Reader r(root, "input actions", {"version", "name", "maps", "controlSchemes"});
-    if (const auto v = root.find("version"); v != root.end() && (!v->is_number_integer() || v->get<int>() != 1))
+    if (const auto v = root.find("version"); v != root.end() && (!v->is_number_integer() || JsonNumberAs<int>(*v) != 1))
         r.Fail("unsupported \"version\" (only 1)");
 
     std::unique_ptr<InputActionAsset> asset(new InputActionAsset());

@@ -17,6 +17,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <cmath>
@@ -75,26 +76,35 @@ private:
     bool _hitTriggers;
 };
 
+// The array's numbers as floats when it holds `count` of them, all in range.
+std::optional<std::array<float, 3>> ReadFloats(const nlohmann::json& v, size_t count) {
+    if (!v.is_array() || v.size() != count) return std::nullopt;
+    std::array<float, 3> out{};
+    for (size_t i = 0; i < count; ++i) {
+        const auto n = JsonNumberAs<float>(v[i]);
+        if (!n) return std::nullopt;
+        out[i] = *n;
+    }
+    return out;
+}
+
 Vector2 ReadVector2(const nlohmann::json& j, const char* key, Vector2 fallback) {
     if (!j.contains(key)) return fallback;
-    const auto& v = j[key];
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) return {v[0].get<float>(), v[1].get<float>()};
+    if (const auto v = ReadFloats(j[key], 2)) return {(*v)[0], (*v)[1]};
     Log::Error(std::string("scene settings: /settings/physics/") + key + ": expected [x, y]");
     return fallback;
 }
 
 Vector3 ReadVector3(const nlohmann::json& j, const char* key, Vector3 fallback) {
     if (!j.contains(key)) return fallback;
-    const auto& v = j[key];
-    if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number())
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    if (const auto v = ReadFloats(j[key], 3)) return {(*v)[0], (*v)[1], (*v)[2]};
     Log::Error(std::string("scene settings: /settings/physics/") + key + ": expected [x, y, z]");
     return fallback;
 }
 
 int ReadIterations(const nlohmann::json& j, const char* key, int fallback) {
     if (!j.contains(key)) return fallback;
-    if (j[key].is_number_integer() && j[key].get<int>() >= 1) return j[key].get<int>();
+    if (const auto n = j[key].is_number_integer() ? JsonNumberAs<int>(j[key]) : std::nullopt; n && *n >= 1) return *n;
     Log::Error(std::string("scene settings: /settings/physics/") + key + ": expected a whole number of at least 1");
     return fallback;
 }

@@ -20,8 +20,9 @@ FogState& State() {
     throw SceneError("/settings/render/fog/" + key + ": " + what);
 }
 float Number(const nlohmann::json& j, const std::string& key) {
-    if (!j.is_number()) Bad(key, "expected a number");
-    return j.get<float>();
+    const auto n = JsonNumberAs<float>(j);
+    if (!n) Bad(key, j.is_number() ? "number out of range" : "expected a number");
+    return *n;
 }
 Color ParseColor(const nlohmann::json& j) {
     const std::string hex = j.is_string() ? j.get<std::string>() : "";
@@ -43,8 +44,10 @@ float Fog::EndDistance() { return State().end; }
 void Fog::SetEndDistance(float distance) { State().end = distance; }
 
 void Fog::Load(const nlohmann::json& fog) {
-    State() = FogState{};
-    if (fog.is_null()) return;
+    if (fog.is_null()) {
+        State() = FogState{};
+        return;
+    }
     if (!fog.is_object()) throw SceneError("/settings/render/fog: expected an object");
     FogState s;
     s.enabled = true;

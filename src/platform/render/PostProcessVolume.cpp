@@ -19,8 +19,9 @@ struct SettingCodec {
         Setting s;
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() != key) f.Fail("unknown setting '" + it.key() + "'");
-            if (!it->is_number()) f.Fail(std::string("\"") + key + "\" expects a number");
-            s.*member = it->get<float>();
+            const auto n = JsonNumberAs<float>(*it);
+            if (!n) f.Fail(std::string("\"") + key + "\" expects a number within range");
+            s.*member = *n;
         }
         v = s;
     }

@@ -17,10 +17,12 @@ public:
     Ref<GameObject> Other;
     Ref<Probe> Peer;
     std::vector<float> Numbers;
+    int Count = 0;
+    std::vector<int> Counts;
     bool LogUpdates = false;
 
     void Describe(Fields& f) override {
-        f("Label", Label)("Other", Other)("Peer", Peer)("Numbers", Numbers)("LogUpdates", LogUpdates);
+        f("Label", Label)("Other", Other)("Peer", Peer)("Numbers", Numbers)("Count", Count)("Counts", Counts)("LogUpdates", LogUpdates);
     }
     bool OnMessage(std::string_view message) override {
         Note(std::string(message));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using engine::GameObject;
 using engine::test::Probe;
 
@@ -69,6 +71,19 @@ TEST(SceneFile, ABadFileFailsWithTheFileAndJsonPathAndLeavesNothingBehind) {
         {R"({"objects": [{"name": "X", "colour": 1}]})", "/objects/0/colour: unknown object key 'colour'"},
         {R"({"objects": [{"prefab": "Models/Missing"}]})", "/objects/0/prefab: no prefab 'Models/Missing'"},
         {R"({"object": []})", "/object: unknown scene key"},
+        // Values of the wrong type or beyond what the field can hold.
+        {R"({"objects": [{"name": 5}]})", "/objects/0/name: expected a string"},
+        {R"({"objects": [{"prefab": "Models/Missing", "name": [1]}]})", "/objects/0/name: expected a string"},
+        {R"({"objects": [{"name": "X", "rotation": 1e999}]})", "invalid JSON"},
+        {R"({"objects": [{"name": "X", "rotation": 1e300}]})", "/objects/0/rotation: number out of range"},
+        {R"({"objects": [{"name": "X", "position": [0, -1e39]}]})", "/objects/0/position: number out of range"},
+        {R"({"objects": [{"name": "X", "layer": 4294967303}]})", "/objects/0/layer: unknown layer"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Count": 1e30}]}]})", "/objects/0/components/0/Count: number out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Count": -2147483649}]}]})", "/objects/0/components/0/Count: number out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Counts": [1, 1e30]}]}]})", "/objects/0/components/0/Counts/1: number out of range"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Numbers": [1e300]}]}]})", "/objects/0/components/0/Numbers/0: number out of range"},
+        // Settings are applied before the current scene goes, so they fail the load as well.
+        {R"({"objects": [{"name": "X"}], "settings": {"render": {"fog": {"start": "near"}}}})", "/settings/render/fog/start: expected a number"},
     };
     auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     for (const Case& c : cases) {
@@ -94,6 +109,44 @@ TEST(SceneFile, ABadFileFailsWithTheFileAndJsonPathAndLeavesNothingBehind) {
         EXPECT_EQ(GameObject::AllObjects().size(), 1u) << c.text;
     }
     engine::Log::SetSink(quiet);
+}
+
+TEST(SceneFile, NumbersInRangeReadIntoWholeNumberFields) {
+    engine::test::TempAssets assets;
+    assets.Write("scenes/counts.json", R"({"objects": [{"name": "X", "components": [
+      {"type": "Probe", "Count": 2147483647, "Counts": [-2147483648, 7.9, 0]}]}]})");
+    engine::test::World world("counts");
+    auto* probe = world.Find<Probe>("X");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->Count, 2147483647);
+    EXPECT_EQ(probe->Counts, (std::vector<int>{-2147483648, 7, 0}));
+}
+
+TEST(SceneFile, AFolderInPlaceOfTheFileIsNamedAsSuch) {
+    engine::test::TempAssets assets;
+    std::filesystem::create_directories(assets.Root() / "scenes/folder.json");
+    engine::test::World world;
+    try {
+        engine::SceneManager::LoadScene("folder");
+        ADD_FAILURE() << "a folder loaded as a scene";
+    } catch (const engine::SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("is a folder, not a file"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SceneFile, ABadSceneListGivesNoScenesAndOneError) {
+    for (const char* list : {R"([1])", R"({"scenes": 3})", R"({"scenes": ["level0", 1e999]})"}) {
+        engine::test::TempAssets assets;
+        assets.Write("scenes/scenes.json", list);
+        std::vector<std::string> errors;
+        auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        EXPECT_TRUE(engine::SceneManager::BuildScenes().empty()) << list;
+        engine::Log::SetSink(previous);
+        ASSERT_EQ(errors.size(), 1u) << list;
+        EXPECT_NE(errors[0].find("scenes/scenes.json"), std::string::npos) << errors[0];
+    }
 }
 
 TEST(SceneFile, MirroredParentsMirrorChildPoints) {

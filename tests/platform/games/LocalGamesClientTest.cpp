@@ -162,6 +162,18 @@ TEST_F(LocalGamesClientTest, TheScreensArePanelsListingWhatIsKept) {
     EXPECT_EQ(texts[1], "general: best 1234");
 }
 
+TEST_F(LocalGamesClientTest, AStoredProgressBeyondAPercentageShowsWithinOne) {
+    std::ofstream(File()) << R"({"achievements": {"a": {"progress": 1e300, "completed": false},
+                                                  "b": {"progress": -1e300, "completed": false}}, "leaderboards": {}})";
+    LocalGamesClient client;
+    client.ShowAchievementsUI();
+    _world.Step();
+    const auto texts = PanelTexts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "a: 100 %");
+    EXPECT_EQ(texts[2], "b: 0 %");
+}
+
 TEST_F(LocalGamesClientTest, APanelClosesOnAClickOrOnCancel) {
     LocalGamesClient client;
     client.ShowLeaderboardUI();
