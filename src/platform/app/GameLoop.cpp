@@ -13,6 +13,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -26,9 +28,16 @@ void PaceFrame(Uint64 frameStart, Uint64 frequency) {
     if (elapsed < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency));
 }
 
-bool ParseInt(std::string_view text, int& out) {
+enum class Parsed { Ok, NotANumber, TooLarge };
+
+Parsed ParseInt(std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
+    if (end != text.data() + text.size() || ec == std::errc::invalid_argument) return Parsed::NotANumber;
+    return ec == std::errc::result_out_of_range ? Parsed::TooLarge : Parsed::Ok;
+}
+
+bool NoDisplay() {
+    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
 }
 }  // namespace
 
@@ -50,7 +59,12 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             if (arg == "--data-dir") o.dataDir = v;
             if (arg == "--frames") {
                 int n = 0;
-                if (!ParseInt(v, n) || n < 0) {
+                const Parsed parsed = ParseInt(v, n);
+                if (parsed == Parsed::TooLarge) {
+                    error = "--frames " + std::string(v) + " is too many (at most " + std::to_string(std::numeric_limits<int>::max()) + ")";
+                    return std::nullopt;
+                }
+                if (parsed != Parsed::Ok || n < 0) {
                     error = "--frames needs a whole number of frames, not '" + std::string(v) + "'";
                     return std::nullopt;
                 }
@@ -59,7 +73,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
             if (arg == "--size") {
                 const std::string_view s = v;
                 const size_t x = s.find('x');
-                if (x == std::string_view::npos || !ParseInt(s.substr(0, x), o.width) || !ParseInt(s.substr(x + 1), o.height) ||
+                if (x == std::string_view::npos || ParseInt(s.substr(0, x), o.width) != Parsed::Ok ||
+                    ParseInt(s.substr(x + 1), o.height) != Parsed::Ok ||
                     o.width <= 0 || o.height <= 0) {
                     error = "--size needs WIDTHxHEIGHT, not '" + std::string(s) + "'";
                     return std::nullopt;
@@ -82,6 +97,7 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDir.empty()) Paths::SetDataDir(options->dataDir);
+    Paths::DataDir();  // made now, so that a folder that cannot be made is said once, at start
 
     std::string scene = options->scene;
     if (scene.empty()) {
@@ -105,7 +121,8 @@ int RunGame(int argc, char** argv) {
     Engine engine(engineOptions);
     RenderSystem& render = RenderSystem::Current();
     if (!options->headless && !render.HasWindow()) {
-        std::fprintf(stderr, "error: the game needs a window; without a display, set SDL_VIDEODRIVER=offscreen or run --headless\n");
+        std::fprintf(stderr, "error: cannot open a %dx%d window: %s%s\n", options->width, options->height, render.WindowError().c_str(),
+                     NoDisplay() ? "; without a display, set SDL_VIDEODRIVER=offscreen or run --headless" : "");
         return 1;
     }
     try {

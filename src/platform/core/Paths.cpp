@@ -1,5 +1,7 @@
 #include "platform/core/Paths.h"
 
+#include "platform/core/Log.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -18,6 +20,10 @@ std::optional<fs::path>& AssetsOverride() {
 std::optional<fs::path>& DataOverride() {
     static std::optional<fs::path> dir;
     return dir;
+}
+std::optional<bool>& DataUsable() {  // known once the folder was made, or failed to be
+    static std::optional<bool> usable;
+    return usable;
 }
 
 fs::path FindAssets() {
@@ -51,10 +57,25 @@ const fs::path& Paths::DataDir() {
     if (!DataOverride()) DataOverride() = FindDataDir();
     std::error_code ec;
     fs::create_directories(*DataOverride(), ec);
+    if (!DataUsable()) {
+        std::error_code notFolder;
+        DataUsable() = fs::is_directory(*DataOverride(), notFolder);
+        if (!*DataUsable())
+            Log::Warning("The data folder " + DataOverride()->string() + " cannot be made" +
+                         (ec ? " (" + ec.message() + ")" : "") + "; nothing will be saved");
+    }
     return *DataOverride();
 }
 
-void Paths::SetDataDir(const fs::path& dir) { DataOverride() = dir; }
+bool Paths::DataDirUsable() {
+    DataDir();
+    return *DataUsable();
+}
+
+void Paths::SetDataDir(const fs::path& dir) {
+    DataOverride() = dir;
+    DataUsable().reset();
+}
 void Paths::SetAssetsDir(const fs::path& dir) { AssetsOverride() = dir; }
 
 }  // namespace engine

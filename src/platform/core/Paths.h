@@ -13,8 +13,12 @@ public:
     static std::filesystem::path Asset(const std::string& relative) { return Assets() / relative; }
 
     // The user's data directory: SetDataDir, else $ATHLETE_DATA_DIR, else the platform's
-    // per-user application data folder. Created on first use.
+    // per-user application data folder. Created on first use; when that fails (a file stands
+    // in its place), one warning says that nothing will be saved.
     static const std::filesystem::path& DataDir();
+    // False when the data directory could not be made: writers then skip their writes
+    // rather than report each one.
+    static bool DataDirUsable();
     static void SetDataDir(const std::filesystem::path& dir);
     static void SetAssetsDir(const std::filesystem::path& dir);
 };

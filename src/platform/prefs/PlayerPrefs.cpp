@@ -72,6 +72,7 @@ const json* Find(const std::string& key) {
 void Set(const std::string& key, json value) {
     Store& store = Loaded();
     store.values[key] = std::move(value);
+    if (!Paths::DataDirUsable()) return;
     // Invalid UTF-8 in a text is written as U+FFFD rather than failing the whole file.
     const std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace);
     if (auto error = DurableFile::Write(store.path, text))

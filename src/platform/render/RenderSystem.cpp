@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
@@ -44,7 +43,6 @@ RenderSystem::RenderSystem(Engine& engine) : _buffers(std::make_unique<FrameBuff
     const EngineOptions& options = engine.Options();
     if (!options.headless) {
         _backend = GLRenderBackend::Create(options.title, options.width, options.height, _windowError);
-        if (!_backend) Log::Error("cannot open a window: " + _windowError);
     }
     if (!_backend) _backend = std::make_unique<NullRenderBackend>();
 }

@@ -210,14 +210,25 @@ TEST_F(PlayerPrefsTest, AnotherTypeWrittenUnderAKeyReplacesTheOldValue) {
 }
 
 TEST_F(PlayerPrefsTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
-    const fs::path blocked = _dir / "file";
-    std::ofstream(blocked) << "a file where the data folder should be";
-    engine::Paths::SetDataDir(blocked / "data");
     Reload();
-
+    fs::create_directory(File().string() + ".tmp");  // a folder where the temporary file goes
     PlayerPrefs::SetInt("Level1Score", 9000);
     ASSERT_EQ(Count(LogLevel::Error), 1);
     EXPECT_NE(_log.back().second.find("prefs.json"), std::string::npos) << _log.back().second;
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1Score"), 9000);
+}
+
+TEST_F(PlayerPrefsTest, ADataFolderThatCannotBeMadeIsSaidOnceAndWritesStayInMemory) {
+    const fs::path blocked = _dir / "file";
+    std::ofstream(blocked) << "a file where the data folder should be";
+    engine::Paths::SetDataDir(blocked);
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("Level1Score", 9000);
+    PlayerPrefs::SetString("Name", "A");
+    EXPECT_FALSE(engine::Paths::DataDirUsable());
+    EXPECT_EQ(Count(LogLevel::Error), 0);
+    ASSERT_EQ(Count(LogLevel::Warning), 1);
+    EXPECT_NE(_log.front().second.find("nothing will be saved"), std::string::npos) << _log.front().second;
     EXPECT_EQ(PlayerPrefs::GetInt("Level1Score"), 9000);
 }
 
