@@ -45,7 +45,7 @@ namespace {
 using C = GameController;
 
 // The public operations the scene's buttons name in their clicks.
-constexpr std::array<std::pair<std::string_view, void (C::*)()>, 22> ButtonMessages{{
+constexpr std::array<std::pair<std::string_view, void (C::*)()>, 23> ButtonMessages{{
     {"ShowGameMenu", &C::ShowGameMenu},
     {"HideGameMenu", &C::HideGameMenu},
     {"OnMenuButtonPressed", &C::OnMenuButtonPressed},
@@ -54,6 +54,7 @@ constexpr std::array<std::pair<std::string_view, void (C::*)()>, 22> ButtonMessa
     {"OnSettingsButtonPressed", &C::OnSettingsButtonPressed},
     {"OnResumeButtonPressed", &C::OnResumeButtonPressed},
     {"OnRestartButtonPressed", &C::OnRestartButtonPressed},
+    {"QuitToHomeScene", &C::QuitToHomeScene},
     {"ToggleRecording", &C::ToggleRecording},
     {"OnCameraButtonPressed", &C::OnCameraButtonPressed},
     {"OnSloMoPressed", &C::OnSloMoPressed},

@@ -249,8 +249,9 @@ def game_menu():
         *[button(name, text, (-220 + i * 220, 200), (200, 56), calls(gc, message), font=24)
           for i, (name, text, message) in enumerate(tabs)],
         status_tab(), controls_tab(), settings_tab(),
-        button("ResumeButton", "Resume", (-120, -260), (220, 60), calls(gc, "HideGameMenu", "OnResumeButtonPressed"), font=26),
-        button("RestartButton", "Restart", (120, -260), (220, 60), calls(gc, "OnRestartButtonPressed"), font=26),
+        button("ResumeButton", "Resume", (-220, -260), (200, 60), calls(gc, "HideGameMenu", "OnResumeButtonPressed"), font=26),
+        button("RestartButton", "Restart", (0, -260), (200, 60), calls(gc, "OnRestartButtonPressed"), font=26),
+        button("MainMenuButton", "Main menu", (220, -260), (200, 60), calls(gc, "QuitToHomeScene"), font=26),
     ])
 
 
