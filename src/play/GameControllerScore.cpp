@@ -116,7 +116,8 @@ void GameController::OnLandedWithResult(PlayerResults result) {
         result == PlayerResults::LandingSlopy)
         GameAchievements::Instance()->UnlockAchievement(GameAchievementId::AchievementBackflip1);
     if (_player->Advanced()) BackToFollowCamera(_player->Objective());
-    if (!TutorialUnitEnded()) return;
+    // A crash is no trick learnt.
+    if (!TutorialUnitEnded() || result == PlayerResults::Dead) return;
     const TutorialType type = Tutorial::Instance()->CurrentTutorialType();
     if (type == TutorialType::Backflip || type == TutorialType::FrontFlip || type == TutorialType::Combo)
         Tutorial::Instance()->SetCompletedMessage(type);

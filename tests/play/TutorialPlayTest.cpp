@@ -253,6 +253,18 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
     EXPECT_TRUE(player.StepUntil([&] { return end->IsVisible(); }, 90));
 }
 
+TEST(TutorialPlay, ATrickThatEndsInACrashIsNotCongratulated) {
+    TutorialLesson lesson;
+    lesson.WalkInto(TutorialType::FrontFlip);
+    for (int phase = 0; phase < 2; ++phase) lesson.tutorial().NextPhase();  // ended without its stops
+    ASSERT_EQ(lesson.tutorial().CurrentTutorialState(), TutorialState::Ended);
+    const std::string last = lesson.Message();
+    lesson.controller().OnLandedWithResult(PlayerResults::Dead);
+    EXPECT_EQ(lesson.Message(), last);
+    lesson.controller().OnLandedWithResult(PlayerResults::LandingSlopy);
+    EXPECT_EQ(lesson.Message(), Entry("tutorial_front_flip_3"));
+}
+
 // The mouse that chose practice leaves that button selected; the play keys must not work it.
 TEST(TutorialPlay, ThePlayKeysLeaveTheDialogsButtonsAlone) {
     TutorialLesson lesson;
