@@ -89,6 +89,22 @@ public:
         _world.Step();
         EXPECT_EQ(engine::Time::TimeScale(), 1);
     }
+    // Holds the action button and `direction` through the touch-down into the chained jump; at
+    // its stop (phase `chainedPhase`) lets go of both, then flips and opens as asked.
+    void ChainedFlip(Key direction, int chainedPhase, const std::string& flipAgain, const std::string& open) {
+        _player.Press(direction);
+        _player.Press(Key::Space);
+        _world.Step();
+        UntilStop();
+        EXPECT_EQ(_tutorial->CurrentTutorialPhase(), chainedPhase);
+        EXPECT_EQ(Message(), WithAction(flipAgain));
+        _player.Release(Key::Space);
+        _world.Step();
+        _player.Release(direction);
+        _world.Step();
+        _player.Tap(Key::Space);
+        FollowWithAction(WithAction(open));
+    }
     // Until the completion message shows; the athlete has landed on its feet.
     void UntilCompleted(const std::string& expected) {
         EXPECT_TRUE(_player.StepUntil([&] { return Message() == expected; }, 300))
@@ -160,18 +176,7 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
     lesson.UntilStop();
     EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_combo_2"), Names().GetDownButtonName(),
                                                Names().GetActionButtonName()));
-    player.Press(Key::S);
-    player.Press(Key::Space);
-    lesson.world().Step();
-    lesson.UntilStop();  // sprung into the next jump, still holding both
-    EXPECT_EQ(lesson.tutorial().CurrentTutorialPhase(), 3);
-    EXPECT_EQ(lesson.Message(), WithAction("tutorial_combo_4"));
-    player.Release(Key::Space);
-    lesson.world().Step();
-    player.Release(Key::S);
-    lesson.world().Step();
-    player.Tap(Key::Space);
-    lesson.FollowWithAction(WithAction("tutorial_combo_5"));
+    lesson.ChainedFlip(Key::S, 3, "tutorial_combo_4", "tutorial_combo_5");
     lesson.UntilCompleted(Entry("tutorial_combo_6"));
 
     // The spawn point: set here, and back to it from a little further on.
@@ -234,18 +239,7 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
     lesson.UntilStop();
     EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective3_3"), Names().GetRightButtonName(),
                                                Names().GetActionButtonName()));
-    player.Press(Key::D);
-    player.Press(Key::Space);
-    lesson.world().Step();
-    lesson.UntilStop();
-    EXPECT_EQ(lesson.tutorial().CurrentTutorialPhase(), 4);
-    EXPECT_EQ(lesson.Message(), WithAction("tutorial_objective3_5"));
-    player.Release(Key::Space);
-    lesson.world().Step();
-    player.Release(Key::D);
-    lesson.world().Step();
-    player.Tap(Key::Space);
-    lesson.FollowWithAction(WithAction("tutorial_objective3_6"));
+    lesson.ChainedFlip(Key::D, 4, "tutorial_objective3_5", "tutorial_objective3_6");
     lesson.UntilCompleted(backToSpawn);
 
     UIDialog* end = lesson.world().Find<UIDialog>("Canvas/TutorialEndDialog");
