@@ -82,11 +82,11 @@ public:
     void OnOnePlayerLevel6Clicked();
     void StartGame();
 
-    // ---- Character customisation and camera glides (HomeCharacter.cpp, home-custom) ----
+    // ---- Character customisation and camera glides (HomeCharacter.cpp) ----
     void OnCharacterClicked();
     void OnCharacterMenuBackClicked();
 
-    // ---- Settings, about, links and games service (HomeSettings.cpp, home-custom) ----
+    // ---- Settings, about, links and games service (HomeSettings.cpp) ----
     void OnSettingsClicked();
     void ShowResetProgressDialog();
     void OnAboutClicked();
@@ -154,7 +154,7 @@ private:
     void LaunchLevel(const std::string& sceneName);
     engine::Routine LoadLevelAsync(std::string sceneName);
 
-    // ---- Character customisation and camera glides (HomeCharacter.cpp, home-custom) ----
+    // ---- Character customisation and camera glides (HomeCharacter.cpp) ----
     void ShowCharacterPanel();
     void HideCharacterPanel();
     // Shows the stored look on the athlete model (before the first frame and after each edit).
@@ -186,7 +186,7 @@ private:
     void SetHomeMenuImageAlpha(float alpha);
     void HandleOrientationChange(engine::ScreenOrientation newOrientation);
 
-    // ---- Settings, about, links and games service (HomeSettings.cpp, home-custom) ----
+    // ---- Settings, about, links and games service (HomeSettings.cpp) ----
     void ShowSettingsPanel();
     void OnSettingsSoundChanged(float value);
     void OnSettingsHapticsChanged(bool value);
@@ -235,7 +235,7 @@ private:
     engine::Ref<UIDialog> _demoInfoDialog;
     bool _launching = false;  // a level is loading; the menus take no more presses
 
-    // ---- Fields: character customisation and camera glides (home-custom) ----
+    // ---- Fields: character customisation and camera glides ----
     engine::RoutineHandle _cameraMoveCoroutine;
     engine::RoutineHandle _homeMenuMoveCoroutine;
     engine::Vector3 _homeMenuPosition;
@@ -247,7 +247,7 @@ private:
     engine::Ref<UICarousel> _torsoCarousel;
     engine::Ref<UICarousel> _shoesCarousel;
 
-    // ---- Fields: settings and games service (home-custom) ----
+    // ---- Fields: settings and games service ----
     engine::Ref<UISlider> _soundSlider;
     engine::Ref<Checkbox> _hapticsCheckbox;
     bool _manualSignInTried = false;  // one manual sign-in follows a failed automatic one
