@@ -1,5 +1,6 @@
 #include "platform/render/GLTextureCache.h"
 
+#include "platform/render/MipLevels.h"
 #include "platform/render/Texture.h"
 
 #include <epoxy/gl.h>
@@ -53,7 +54,7 @@ void GLTextureCache::Upload(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.RawPixels().data());
     GLint minFilter = point ? GL_NEAREST : GL_LINEAR;
     if (texture.HasMipmaps()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipLevels(texture);
         minFilter = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -61,6 +62,20 @@ void GLTextureCache::Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     texture.GpuSlot().revision = texture.Revision();
+}
+
+void GLTextureCache::UploadMipLevels(const Texture& texture) {
+    int width = texture.Width(), height = texture.Height();
+    std::span<const std::uint8_t> source = texture.RawPixels();
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        _nextLevel.resize(static_cast<size_t>(NextMipSize(width)) * NextMipSize(height) * 4);
+        DownsampleMip(source, width, height, _nextLevel);
+        width = NextMipSize(width);
+        height = NextMipSize(height);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _nextLevel.data());
+        _level.swap(_nextLevel);
+        source = _level;
+    }
 }
 
 }  // namespace engine

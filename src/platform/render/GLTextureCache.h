@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class Texture;
 
-// Keeps textures on the GPU: uploads a texture the first time it is bound and again after
-// each Apply, and deletes its GL texture when the texture goes away.
+// Keeps textures on the GPU: uploads a texture (with its mipmap levels, made on the CPU)
+// the first time it is bound and again after each Apply, and deletes its GL texture when the
+// texture goes away.
 class GLTextureCache {
 public:
     GLTextureCache();
@@ -18,9 +22,11 @@ public:
 
 private:
     void Upload(const Texture& texture);
+    void UploadMipLevels(const Texture& texture);
 
     unsigned _context;
     unsigned _white = 0;
+    std::vector<std::uint8_t> _level, _nextLevel;  // kept, so that repeated uploads allocate nothing
 };
 
 }  // namespace engine
