@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers (clang, libFuzzer) and runs each for SECONDS (default 10), all at once,
 # seeded from the JSON files under assets/ and from the inputs kept in tests/fuzz/regressions/.
-# An input that fails is written to build/fuzz/crashes/<target>/; once mended, keep it in
+# An input that fails is written to build/fuzz/runs/<target>/crashes/; once mended, keep it in
 # tests/fuzz/regressions/<target>/ so the normal test suite runs it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -43,6 +43,10 @@ FuzzHarness::~FuzzHarness() {
     Log::SetSink(std::move(_previousSink));
     Paths::SetAssetsDir(_previousAssets);
     Resources::Clear();
+    RemoveFolder();
+}
+
+void FuzzHarness::RemoveFolder() const {
     std::error_code ec;
     fs::remove_all(_root, ec);
 }

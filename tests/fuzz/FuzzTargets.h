@@ -24,6 +24,7 @@ public:
     void WriteAsset(const std::string& relative, std::string_view text) const;
     void WriteData(const std::string& name, std::string_view text) const;
     test::World& World() { return *_world; }
+    void RemoveFolder() const;
 
 private:
     std::filesystem::path _root;

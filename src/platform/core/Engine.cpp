@@ -198,10 +198,15 @@ void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
         root->transform()._parent = nullptr;
         std::erase(_roots, &root->transform());
     }
-    std::erase_if(_held, [](Component* c) { return c->_destroying; });
-    std::erase_if(_components, [](Component* c) { return c->_destroying; });
-    std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+    // Only what this build made goes: objects already queued for destruction stay
+    // alive until their queue is flushed.
+    std::sort(doomed.begin(), doomed.end());
+    auto isDoomed = [&](const GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o); };
+    auto ofDoomed = [&](const Component* c) { return isDoomed(c->_gameObject); };
+    std::erase_if(_held, ofDoomed);
+    std::erase_if(_components, ofDoomed);
+    std::erase_if(_pendingStart, ofDoomed);
+    std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return isDoomed(o.get()); });
 }
 
 void Engine::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {

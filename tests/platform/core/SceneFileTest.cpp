@@ -111,6 +111,24 @@ TEST(SceneFile, ABadFileFailsWithTheFileAndJsonPathAndLeavesNothingBehind) {
     engine::Log::SetSink(quiet);
 }
 
+TEST(SceneFile, AFailedLoadLeavesObjectsAwaitingDestructionToTheirQueue) {
+    engine::test::TempAssets assets;
+    assets.Write("scenes/bad.json", R"({"objects": [{"name": "X", "colour": 1}]})");
+    assets.Write("scenes/good.json", R"({"objects": [{"name": "Next"}]})");
+    engine::test::World world;
+    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    GameObject* doomed = GameObject::Create("Doomed");
+    GameObject::Create("Child")->transform().SetParent(&doomed->transform());
+    GameObject::Destroy(doomed);  // queued until the frame's end
+    EXPECT_THROW(engine::SceneManager::LoadScene("bad"), engine::SceneError);
+    world.Step();  // runs the queued destroy; then a load walks the roots
+    engine::SceneManager::LoadScene("good");
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+    EXPECT_NE(GameObject::Find("Next"), nullptr);
+    EXPECT_EQ(GameObject::AllObjects().size(), 1u);
+    engine::Log::SetSink(quiet);
+}
+
 TEST(SceneFile, NumbersInRangeReadIntoWholeNumberFields) {
     engine::test::TempAssets assets;
     assets.Write("scenes/counts.json", R"({"objects": [{"name": "X", "components": [
