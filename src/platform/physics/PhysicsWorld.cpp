@@ -276,7 +276,7 @@ void PhysicsWorld::WriteBackPoses() {
     // Parents first, so a child's local pose is taken against its parent's new pose.
     _byDepth.clear();
     for (Rigidbody2D* body : _bodies) _byDepth.emplace_back(Depth(body), body);
-    std::stable_sort(_byDepth.begin(), _byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSort(_byDepth, _byDepthScratch, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, body] : _byDepth) body->AfterStep();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/StableSort.h"
 #include "platform/core/Subsystem.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -102,6 +103,7 @@ private:
     std::vector<Collider2D*> _colliders;
     std::vector<Joint2D*> _joints;
     std::vector<std::pair<int, Rigidbody2D*>> _byDepth;  // scratch of WriteBackPoses
+    StableSortScratch<std::pair<int, Rigidbody2D*>> _byDepthScratch;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StableSort.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
@@ -36,6 +37,9 @@ struct RenderSystem::FrameBuffers {
     std::vector<Renderer*> sorted;
     std::vector<Camera*> cameras;
     std::vector<ScreenLayer*> layers;
+    StableSortScratch<Renderer*> sortedScratch;
+    StableSortScratch<Camera*> camerasScratch;
+    StableSortScratch<ScreenLayer*> layersScratch;
     FrameDescription frame;
 };
 
@@ -79,7 +83,7 @@ RigCamera* RenderSystem::ActiveRigCamera() const {
 }
 
 void RenderSystem::Draw() {
-    for (CameraRig* rig : std::vector<CameraRig*>(_rigs)) rig->Follow(Time::UnscaledDeltaTime());
+    for (size_t i = 0; i < _rigs.size(); ++i) _rigs[i]->Follow(Time::UnscaledDeltaTime());
     if (!_backend->HasWindow()) return;
     DrawFrame();
 }
@@ -91,7 +95,7 @@ void RenderSystem::DrawFrame() {
 
     // The world, far to near, then by sorting order, then in the order enabled.
     b.sorted.assign(_renderers.begin(), _renderers.end());
-    std::stable_sort(b.sorted.begin(), b.sorted.end(), [](const Renderer* x, const Renderer* y) {
+    StableSort(b.sorted, b.sortedScratch, [](const Renderer* x, const Renderer* y) {
         const float zx = x->transform().Position().z, zy = y->transform().Position().z;
         if (zx != zy) return zx > zy;
         return x->SortingOrder() < y->SortingOrder();
@@ -99,7 +103,7 @@ void RenderSystem::DrawFrame() {
     for (const Renderer* renderer : b.sorted) renderer->Emit(b.world);
 
     b.cameras.assign(_cameras.begin(), _cameras.end());
-    std::stable_sort(b.cameras.begin(), b.cameras.end(), [](const Camera* x, const Camera* y) { return x->Depth() < y->Depth(); });
+    StableSort(b.cameras, b.camerasScratch, [](const Camera* x, const Camera* y) { return x->Depth() < y->Depth(); });
     FrameDescription& frame = b.frame;
     frame.cameras.clear();
     for (const Camera* camera : b.cameras)
@@ -117,7 +121,7 @@ void RenderSystem::DrawFrame() {
     }
 
     b.layers.assign(_screenLayers.begin(), _screenLayers.end());
-    std::stable_sort(b.layers.begin(), b.layers.end(), [](const ScreenLayer* x, const ScreenLayer* y) { return x->ScreenOrder() < y->ScreenOrder(); });
+    StableSort(b.layers, b.layersScratch, [](const ScreenLayer* x, const ScreenLayer* y) { return x->ScreenOrder() < y->ScreenOrder(); });
     ScreenBatch batch(b.screen, b.layers.empty() ? nullptr : Font::Default());
     for (ScreenLayer* layer : b.layers) layer->DrawScreen(batch);
     frame.screen = &b.screen;
