@@ -19,9 +19,10 @@ void AnimationSystem::Remove(Animator& animator) {
 void AnimationSystem::AfterUpdate() {
     const float delta = Time::DeltaTime();
     // Event handlers may enable, disable or destroy animators: run over a copy.
-    const std::vector<Ref<Animator>> animators = _animators;
-    for (const Ref<Animator>& a : animators)
+    _evaluating.assign(_animators.begin(), _animators.end());
+    for (const Ref<Animator>& a : _evaluating)
         if (Animator* animator = a.Get(); animator && animator->IsActiveAndEnabled()) animator->Evaluate(delta);
+    _evaluating.clear();
     std::erase_if(_animators, [](const Ref<Animator>& a) { return !a; });
 }
 

@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> _animators;  // in the order they were enabled
+    std::vector<Ref<Animator>> _evaluating;  // AfterUpdate's copy, kept for its capacity
 };
 
 }  // namespace engine

@@ -105,13 +105,16 @@ void InputSystem::Update() {
 }
 
 void InputSystem::ResetDeltas() {
-    for (InputDevice* device : std::vector<InputDevice*>(_devices)) {
+    // Devices that handlers add or remove meanwhile wait until every device is reset.
+    ++_processing;
+    for (InputDevice* device : _devices) {
         _releases.clear();
         for (InputControl* delta : device->_deltas)
             for (int slot : delta->_slots)
                 if (slot >= 0 && device->_state[static_cast<size_t>(slot)] != 0) _releases.push_back({slot, 0});
         if (!_releases.empty()) Apply(*device, _releases.data(), _releases.data() + _releases.size());
     }
+    if (!--_processing) ApplyDeferredDeviceChanges();
 }
 
 void InputSystem::Apply(InputDevice& device, const InputEvent::Write* begin, const InputEvent::Write* end) {
