@@ -12,8 +12,10 @@ void MeshRenderer::WorldVertices(std::vector<Vector3>& out, std::vector<bool>& l
     out.resize(vertices.size());
     live.assign(vertices.size(), true);
     const Matrix2D own = transform().LocalToWorld();
-    std::vector<Matrix2D> bones(_bones.size());
-    std::vector<bool> boneLive(_bones.size());
+    thread_local std::vector<Matrix2D> bones;
+    thread_local std::vector<bool> boneLive;
+    bones.resize(_bones.size());
+    boneLive.resize(_bones.size());
     for (size_t i = 0; i < _bones.size(); ++i) {
         GameObject* bone = _bones[i].Get();
         boneLive[i] = bone != nullptr;
@@ -33,8 +35,8 @@ void MeshRenderer::WorldVertices(std::vector<Vector3>& out, std::vector<bool>& l
 
 Bounds MeshRenderer::WorldBounds() const {
     Bounds bounds;
-    std::vector<Vector3> world;
-    std::vector<bool> live;
+    thread_local std::vector<Vector3> world;
+    thread_local std::vector<bool> live;
     WorldVertices(world, live);
     for (size_t i = 0; i < world.size(); ++i)
         if (live[i]) bounds.Add(world[i]);
