@@ -18,7 +18,7 @@ ShotWindow::ShotWindow(int width, int height, const char* title) {
     std::filesystem::create_directories(_dataDir);
     Paths::SetDataDir(_dataDir);
     PlayerPrefs::Reload();
-    _engine = std::make_unique<Engine>(EngineOptions{false, width, height, title});
+    _engine = std::make_unique<Engine>(EngineOptions{false, width, height, title, /*keepFrames*/ true});
     _render = &RenderSystem::Current();
     const char* dir = std::getenv("ATHLETE_SHOTS");
     _shots = dir ? std::filesystem::path(dir) : std::filesystem::path(testing::TempDir());

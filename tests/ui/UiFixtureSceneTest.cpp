@@ -145,7 +145,7 @@ TEST(UiFixtureScene, TheMouseClicksAndDrags) {
 // The same scene in a real window: platform events from SDL, the frame read back.
 TEST(UiFixtureScene, InARealWindowKeysAndTheMouseWorkAndTheFrameShowsIt) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::Engine engine(engine::EngineOptions{false, 1280, 720, "UI fixture"});
+    engine::Engine engine(engine::EngineOptions{false, 1280, 720, "UI fixture", /*keepFrames*/ true});
     auto& render = engine::RenderSystem::Current();
     if (!render.HasWindow()) GTEST_SKIP() << "no display could be had for a GL window: " << render.WindowError();
     engine::SceneManager::LoadScene("ui_fixture");

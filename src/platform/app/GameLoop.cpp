@@ -118,6 +118,7 @@ int RunGame(int argc, char** argv) {
     engineOptions.headless = options->headless;
     engineOptions.width = options->width;
     engineOptions.height = options->height;
+    engineOptions.keepFrames = !options->screenshot.empty();
     Engine engine(engineOptions);
     RenderSystem& render = RenderSystem::Current();
     if (!options->headless && !render.HasWindow()) {

@@ -19,6 +19,9 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Athlete";
+    // Frames go through an offscreen picture that RenderSystem::ReadFrame can read back
+    // (screenshots, tests); otherwise they are drawn straight into the window.
+    bool keepFrames = false;
 };
 
 // The object model's owner and the frame loop. One engine at a time.

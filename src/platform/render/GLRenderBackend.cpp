@@ -79,20 +79,20 @@ void main() {
 )";
 }  // namespace
 
-std::unique_ptr<GLRenderBackend> GLRenderBackend::Create(const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<GLRenderBackend> GLRenderBackend::Create(const std::string& title, int width, int height, bool keepFrames, std::string& error) {
     auto window = GLWindow::Open(title, width, height, error);
     if (!window) return nullptr;
     try {
         ForeignAllocations driver;  // shader compiles and the driver's state
-        return std::unique_ptr<GLRenderBackend>(new GLRenderBackend(std::move(window)));
+        return std::unique_ptr<GLRenderBackend>(new GLRenderBackend(std::move(window), keepFrames));
     } catch (const std::runtime_error& e) {
         error = e.what();
         return nullptr;
     }
 }
 
-GLRenderBackend::GLRenderBackend(std::unique_ptr<GLWindow> window)
-    : _window(std::move(window)), _geometry(GeometryVertex, GeometryFragment), _post(PostVertex, PostFragment) {
+GLRenderBackend::GLRenderBackend(std::unique_ptr<GLWindow> window, bool keepFrames)
+    : _window(std::move(window)), _keepFrames(keepFrames), _geometry(GeometryVertex, GeometryFragment), _post(PostVertex, PostFragment) {
     _geometryUniforms = {_geometry.Uniform("uView"),        _geometry.Uniform("uProjection"), _geometry.Uniform("uTexture"),
                          _geometry.Uniform("uAlphaCutoff"), _geometry.Uniform("uFogColor"),   _geometry.Uniform("uFog")};
     _postUniforms = {_post.Uniform("uScene"), _post.Uniform("uSaturation"), _post.Uniform("uVignette")};
@@ -118,11 +118,17 @@ void GLRenderBackend::DrawQueue(const GeometryQueue& queue) {
     }
 }
 
+void GLRenderBackend::BindFrameTarget(int width, int height) {
+    if (_keepFrames) _frame.Bind(width, height);
+    else _window->BindFramebuffer();
+}
+
 void GLRenderBackend::DrawFrame(const FrameDescription& frame) {
     ForeignAllocations driver;  // only GL calls here: the frame was prepared before
     const int width = std::max(_window->Width(), 1), height = std::max(_window->Height(), 1);
     const bool post = frame.saturation != 0 || frame.vignette != 0;
-    (post ? _scene : _frame).Bind(width, height);
+    if (post) _scene.Bind(width, height);
+    else BindFrameTarget(width, height);
     const Color background = frame.cameras.empty() ? Color::Black() : frame.cameras.front().background;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -142,7 +148,7 @@ void GLRenderBackend::DrawFrame(const FrameDescription& frame) {
     }
 
     if (post) {
-        _frame.Bind(width, height);
+        BindFrameTarget(width, height);
         _post.Use();
         glBindTexture(GL_TEXTURE_2D, _scene.ColorTexture());
         glUniform1i(_postUniforms.scene, 0);
@@ -165,9 +171,11 @@ void GLRenderBackend::DrawFrame(const FrameDescription& frame) {
         DrawQueue(*frame.screen);
     }
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (_keepFrames) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     _window->Present();
 }
 

@@ -68,6 +68,11 @@ void GLWindow::UpdateSize() {
     Screen::SetSize(_width, _height);
 }
 
+void GLWindow::BindFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _width, _height);
+}
+
 void GLWindow::Present() { SDL_GL_SwapWindow(_window); }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    // Makes the window's own framebuffer the one drawn into, with the viewport over all of it.
+    void BindFramebuffer();
     void Present();
 
 private:

@@ -46,7 +46,7 @@ struct RenderSystem::FrameBuffers {
 RenderSystem::RenderSystem(Engine& engine) : _buffers(std::make_unique<FrameBuffers>()) {
     const EngineOptions& options = engine.Options();
     if (!options.headless) {
-        _backend = GLRenderBackend::Create(options.title, options.width, options.height, _windowError);
+        _backend = GLRenderBackend::Create(options.title, options.width, options.height, options.keepFrames, _windowError);
     }
     if (!_backend) _backend = std::make_unique<NullRenderBackend>();
 }

@@ -33,7 +33,8 @@ public:
     bool HasWindow() const;
     // Why the window could not be opened; empty when it was, or headless.
     const std::string& WindowError() const { return _windowError; }
-    // The last drawn frame, screen-space layers included; null without a window.
+    // The last drawn frame, screen-space layers included; null without a window, and unless
+    // the engine keeps frames (EngineOptions::keepFrames).
     std::unique_ptr<Texture> ReadFrame();
 
     void AddScreenLayer(ScreenLayer* layer);

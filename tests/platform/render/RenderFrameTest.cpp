@@ -13,10 +13,13 @@
 #include "support/Fixtures.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -41,7 +44,7 @@ protected:
     void SetUp() override {
         // Without a display server, draw offscreen (EGL).
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        _engine = std::make_unique<engine::Engine>(engine::EngineOptions{false, Width, Height, "RenderFrame"});
+        _engine = std::make_unique<engine::Engine>(engine::EngineOptions{false, Width, Height, "RenderFrame", /*keepFrames*/ true});
         render = &engine::RenderSystem::Current();
         if (!render->HasWindow()) GTEST_SKIP() << "no display could be had for a GL window: " << render->WindowError();
         engine::test::AssetsAt fixtures(engine::test::TestsDir() / "platform/render/fixtures");
@@ -152,6 +155,61 @@ TEST_F(RenderFrame, AResizedWindowResizesTheScreenAndTheFrame) {
     EXPECT_EQ(frame->Height(), 100);
     // The camera keeps its vertical view: the red quad stays in the middle.
     ExpectColor(*frame, 100, 50, {1, 0, 0});
+}
+
+// The fixture's frame as red, green and blue bytes, drawn by an engine that keeps its frames
+// (read back) or one that draws straight into the window (read from the window's surface).
+std::vector<std::uint8_t> DrawFixture(bool keepFrames, float saturation, float vignette, std::string& skip) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Engine engine(engine::EngineOptions{false, Width, Height, "RenderFrame", keepFrames});
+    auto& render = engine::RenderSystem::Current();
+    // Only the offscreen driver's surface keeps its pixels after the swap, to be read there.
+    if (!render.HasWindow() || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") {
+        skip = render.HasWindow() ? "the window's pixels cannot be read after the swap" : render.WindowError();
+        return {};
+    }
+    std::vector<std::uint8_t> rgb;
+    {
+        engine::test::AssetsAt fixtures(engine::test::TestsDir() / "platform/render/fixtures");
+        engine::SceneManager::LoadScene("RenderFixture");
+        Overlay overlay;
+        render.AddScreenLayer(&overlay);
+        engine.RunFrame(1.0f / 60);
+        auto& volume = *engine::GameObject::Find("Volume")->GetComponent<engine::PostProcessVolume>();
+        volume.GetColorAdjustments()->Saturation = saturation;
+        volume.GetVignette()->Intensity = vignette;
+        engine.RunFrame(1.0f / 60);
+        render.RemoveScreenLayer(&overlay);
+
+        std::vector<std::uint8_t> rgba(static_cast<size_t>(Width) * Height * 4);
+        if (keepFrames) {
+            const auto frame = render.ReadFrame();
+            if (!frame) return {};
+            std::copy(frame->RawPixels().begin(), frame->RawPixels().end(), rgba.begin());
+        } else {
+            EXPECT_EQ(render.ReadFrame(), nullptr) << "frames that are not kept cannot be read back";
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glPixelStorei(GL_PACK_ALIGNMENT, 4);
+            glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        }
+        for (size_t i = 0; i < rgba.size(); ++i)
+            if (i % 4 != 3) rgb.push_back(rgba[i]);
+    }
+    engine::Resources::Clear();
+    engine::Screen::SetSize(1280, 720);
+    return rgb;
+}
+
+TEST(RenderFrameTarget, FramesDrawnStraightIntoTheWindowMatchKeptFrames) {
+    struct Case { const char* what; float saturation, vignette; };
+    for (auto c : {Case{"plain", 0, 0}, Case{"grey", -100, 0}, Case{"vignette", 30, 1}}) {
+        std::string skip;
+        const auto kept = DrawFixture(true, c.saturation, c.vignette, skip);
+        const auto direct = DrawFixture(false, c.saturation, c.vignette, skip);
+        if (!skip.empty()) GTEST_SKIP() << skip;
+        ASSERT_FALSE(kept.empty()) << c.what;
+        EXPECT_TRUE(kept == direct) << c.what;
+    }
 }
 
 }  // namespace
