@@ -41,7 +41,7 @@ void Text::DrawOn(ScreenBatch& batch, const GraphicPlacement& placement) const {
         min = {std::min(min.x, c.x), std::min(min.y, c.y)};
         max = {std::max(max.x, c.x), std::max(max.y, c.y)};
     }
-    batch.DrawText(_text, {min.x, min.y, max.x - min.x, max.y - min.y}, style);
+    batch.DrawText(_text, {min.x, min.y, max.x - min.x, max.y - min.y}, style, _lines);
 }
 
 }  // namespace engine

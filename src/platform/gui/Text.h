@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Graphic.h"
+#include "platform/render/Font.h"
 
 #include <string>
 
@@ -26,6 +27,7 @@ private:
     std::string _text;
     float _fontSize = 24;  // canvas units
     TextAnchor _alignment = TextAnchor::MiddleCenter;
+    mutable Font::Lines _lines;  // set again only when the text, its size or its width changes
 };
 
 }  // namespace engine

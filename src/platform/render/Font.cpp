@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 constexpr int PageSize = 1024;
 constexpr int Padding = 1;
+
+// Faces are opened at whole pixel sizes.
+int PixelSize(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 }  // namespace
 
 struct Font::Page {
@@ -41,7 +44,7 @@ std::unique_ptr<Font> Font::Open(const std::filesystem::path& file) {
     return std::unique_ptr<Font>(new Font(file));
 }
 
-Font::Font(std::filesystem::path file) : _file(std::move(file)) {}
+Font::Font(std::filesystem::path file) : _file(std::move(file)), _lines(std::make_unique<Lines>()) {}
 
 Font::~Font() {
     for (auto& [size, face] : _faces)
@@ -49,7 +52,7 @@ Font::~Font() {
 }
 
 Font::Face& Font::FaceFor(float fontSize) {
-    const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const int size = PixelSize(fontSize);
     auto it = _faces.find(size);
     if (it != _faces.end()) return it->second;
     Face& face = _faces[size];
@@ -133,14 +136,18 @@ const Font::Glyph& Font::GlyphFor(Face& face, char32_t codepoint) {
     return glyph;
 }
 
-std::vector<Font::Line> Font::BreakLines(Face& face, std::u32string_view text, float maxWidth, bool wrap) {
-    std::vector<Line> lines(1);
+void Font::BreakLines(Face& face, float maxWidth, bool wrap, Lines& out) {
+    const std::u32string_view text = out._codepoints;
+    std::vector<PlacedGlyph>& glyphs = out._glyphs;
+    std::vector<Line>& lines = out._lines;
+    glyphs.clear();
+    lines.assign(1, Line{});
     char32_t previous = 0;
     size_t breakIndex = 0;   // index in `text` after the current line's last space; 0: none
     size_t breakGlyphs = 0;  // glyphs of the line before that space
     bool wrapped = false;    // the current line began at a wrap, so leading spaces drop
     auto newLine = [&](bool atWrap) {
-        lines.emplace_back();
+        lines.push_back({glyphs.size(), 0, 0});
         previous = 0;
         breakIndex = breakGlyphs = 0;
         wrapped = atWrap;
@@ -151,15 +158,16 @@ std::vector<Font::Line> Font::BreakLines(Face& face, std::u32string_view text, f
             newLine(false);
             continue;
         }
-        Line& line = lines.back();
-        if (c == U' ' && wrapped && line.glyphs.empty()) continue;
+        Line& line = lines.back();  // the last line: its glyphs end `glyphs`
+        if (c == U' ' && wrapped && line.count == 0) continue;
         float pen = line.width;
         if (previous && face.font) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.font, previous, c));
         const Glyph& glyph = GlyphFor(face, c);
-        if (wrap && maxWidth > 0 && c != U' ' && !line.glyphs.empty() && pen + glyph.advance > maxWidth) {
+        if (wrap && maxWidth > 0 && c != U' ' && line.count > 0 && pen + glyph.advance > maxWidth) {
             if (breakIndex > 0) {
                 // The word after the last space moves down.
-                line.glyphs.resize(breakGlyphs);
+                line.count = breakGlyphs;
+                glyphs.resize(line.first + line.count);
                 i = breakIndex - 1;
             } else {
                 --i;  // a word wider than the line breaks here
@@ -167,8 +175,9 @@ std::vector<Font::Line> Font::BreakLines(Face& face, std::u32string_view text, f
             newLine(true);
             continue;
         }
-        if (c == U' ' && (line.glyphs.empty() || previous != U' ')) breakGlyphs = line.glyphs.size();
-        line.glyphs.push_back({&glyph, pen});
+        if (c == U' ' && (line.count == 0 || previous != U' ')) breakGlyphs = line.count;
+        glyphs.push_back({&glyph, pen});
+        ++line.count;
         line.width = pen + glyph.advance;
         previous = c;
         if (c == U' ') breakIndex = i + 1;
@@ -176,24 +185,42 @@ std::vector<Font::Line> Font::BreakLines(Face& face, std::u32string_view text, f
     // Trailing spaces take no room in alignment.
     const Glyph* space = &GlyphFor(face, U' ');
     for (Line& line : lines) {
-        while (!line.glyphs.empty() && line.glyphs.back().glyph == space) line.glyphs.pop_back();
-        line.width = line.glyphs.empty() ? 0 : line.glyphs.back().penX + line.glyphs.back().glyph->advance;
+        while (line.count > 0 && glyphs[line.first + line.count - 1].glyph == space) --line.count;
+        const PlacedGlyph* last = line.count > 0 ? &glyphs[line.first + line.count - 1] : nullptr;
+        line.width = last ? last->penX + last->glyph->advance : 0;
     }
-    return lines;
 }
 
 Vector2 Font::Measure(std::string_view utf8, float fontSize) {
     Face& face = FaceFor(fontSize);
-    const auto lines = BreakLines(face, DecodeUtf8(utf8), 0, false);
+    Lines lines;
+    DecodeUtf8(utf8, lines._codepoints);
+    BreakLines(face, 0, false, lines);
     float width = 0;
-    for (const Line& line : lines) width = std::max(width, line.width);
-    return {width, face.lineHeight * static_cast<float>(lines.size())};
+    for (const Line& line : lines._lines) width = std::max(width, line.width);
+    return {width, face.lineHeight * static_cast<float>(lines._lines.size())};
 }
 
 void Font::Layout(std::string_view utf8, const Rect& rect, const TextStyle& style, GeometryQueue& queue) {
+    Layout(utf8, rect, style, queue, *_lines);
+}
+
+void Font::Layout(std::string_view utf8, const Rect& rect, const TextStyle& style, GeometryQueue& queue, Lines& set) {
     Face& face = FaceFor(style.FontSize);
     if (!face.font) return;
-    const auto lines = BreakLines(face, DecodeUtf8(utf8), rect.width, style.Wrap);
+    const int size = PixelSize(style.FontSize);
+    const bool same = set._font == this && set._text == utf8 && set._size == size && set._wrap == style.Wrap &&
+                      (!style.Wrap || set._maxWidth == rect.width);
+    if (!same) {
+        set._font = this;
+        set._text.assign(utf8);
+        set._size = size;
+        set._wrap = style.Wrap;
+        set._maxWidth = rect.width;
+        DecodeUtf8(utf8, set._codepoints);
+        BreakLines(face, rect.width, style.Wrap, set);
+    }
+    const std::vector<Line>& lines = set._lines;
     const float height = face.lineHeight * static_cast<float>(lines.size());
     float top = rect.y + rect.height;
     if (style.Vertical == VerticalAlign::Middle) top = rect.y + (rect.height + height) * 0.5f;
@@ -207,7 +234,8 @@ void Font::Layout(std::string_view utf8, const Rect& rect, const TextStyle& styl
         // Whole pixels keep the glyphs sharp.
         x = std::round(x);
         const float baseline = std::round(top - face.lineHeight * static_cast<float>(n) - face.ascent);
-        for (const PlacedGlyph& placed : line.glyphs) {
+        for (size_t k = line.first; k < line.first + line.count; ++k) {
+            const PlacedGlyph& placed = set._glyphs[k];
             const Glyph& g = *placed.glyph;
             if (g.page < 0) continue;
             const float x0 = x + placed.penX + g.left, y0 = baseline + g.bottom;

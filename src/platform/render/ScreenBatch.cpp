@@ -28,4 +28,8 @@ void ScreenBatch::DrawText(std::string_view utf8, const Rect& rect, const TextSt
     if (_font && !utf8.empty()) _font->Layout(utf8, rect, style, _queue);
 }
 
+void ScreenBatch::DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style, Font::Lines& lines) {
+    if (_font && !utf8.empty()) _font->Layout(utf8, rect, style, _queue, lines);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/render/Font.h"
 #include "platform/render/GeometryQueue.h"
 #include "platform/render/TextStyle.h"
 
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-class Font;
 class Sprite;
 class Texture;
 
@@ -29,6 +29,8 @@ public:
     void DrawSprite(const Rect& rect, const Sprite& sprite, const Color& color);
     // UTF-8 text set in the rectangle with the game's font.
     void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style);
+    // The same for a text drawn frame after frame, its line breaks kept in `lines`.
+    void DrawText(std::string_view utf8, const Rect& rect, const TextStyle& style, Font::Lines& lines);
 
 private:
     GeometryQueue& _queue;

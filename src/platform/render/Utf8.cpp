@@ -3,8 +3,14 @@
 namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text) {
-    constexpr char32_t Replacement = 0xFFFD;
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    constexpr char32_t Replacement = 0xFFFD;
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -36,7 +42,6 @@ std::u32string DecodeUtf8(std::string_view text) {
             ++i;
         }
     }
-    return out;
 }
 
 }  // namespace engine

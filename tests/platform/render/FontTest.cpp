@@ -63,6 +63,35 @@ TEST(Font, AlignsLinesInTheRectangle) {
     EXPECT_GT(r.height, 1.5f * 24);
 }
 
+// Kept lines set again as their text, size, wrap width or wrapping change lay out as fresh ones.
+TEST(Font, KeptLinesFollowTheirTextSizeAndWidth) {
+    engine::Font* font = engine::Font::Default();
+    ASSERT_TRUE(font);
+    struct Case {
+        const char* text;
+        float size, width;
+        bool wrap;
+    };
+    engine::Font::Lines kept;
+    for (auto c : {Case{"Land on your feet", 20, 150, true}, Case{"Land on your feet", 20, 150, true},
+                   Case{"Land on your feet", 20, 80, true}, Case{"Land on your feet", 20, 80, false},
+                   Case{"Land on your feet", 30, 80, false}, Case{"Land", 30, 80, false}, Case{"Land on your feet", 20, 150, true}}) {
+        engine::TextStyle style;
+        style.FontSize = c.size;
+        style.Wrap = c.wrap;
+        const Rect rect{0, 0, c.width, 300};
+        engine::GeometryQueue fresh, again;
+        engine::Font::Lines none;
+        font->Layout(c.text, rect, style, fresh, none);
+        font->Layout(c.text, rect, style, again, kept);
+        ASSERT_EQ(again.Vertices().size(), fresh.Vertices().size()) << c.text << " " << c.size << " " << c.width;
+        for (size_t i = 0; i < fresh.Vertices().size(); ++i) {
+            EXPECT_EQ(again.Vertices()[i].x, fresh.Vertices()[i].x) << c.text << " " << c.size << " " << c.width << " #" << i;
+            EXPECT_EQ(again.Vertices()[i].y, fresh.Vertices()[i].y) << c.text << " " << c.size << " " << c.width << " #" << i;
+        }
+    }
+}
+
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(engine::DecodeUtf8("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), std::u32string(U"A\u00E9\u20AC\U0001F600"));
     EXPECT_EQ(engine::DecodeUtf8("a\xFF" "b"), std::u32string(U"a\uFFFDb"));
