@@ -18,9 +18,16 @@ namespace {
 constexpr float PlayPressChance = 0.15f, MenuPressChance = 0.06f, MenuClickChance = 0.006f;
 constexpr size_t PlayHoldsAtOnce = 4, MenuHoldsAtOnce = 2;
 constexpr int LongestPlayHold = 120, LongestMenuHold = 8;
-// The heading turns about every 40 s; presses along it come this much more often than the
-// others, and a stick leans along it this often.
+// The heading turns about every 40 s; steering along it comes this much more often than
+// against it, and a stick leans along it this often.
 constexpr float HeadingTurnChance = 1.0f / 2400, AlongHeading = 4, AgainstHeading = 0.5f, StickAlongHeading = 0.8f;
+// Travelling lasts about 15 s and trying everything about 20 s; while travelling, steering
+// and running are held long, fewer keys at once and climbing more often (ledges bar the
+// way, and up climbs only on its own), tricks and the other keys seldom.
+constexpr float TravelStartChance = 1.0f / 1200, TravelEndChance = 1.0f / 900;
+constexpr float TravelRunning = 2, TravelClimbing = 3, TravelTricks = 0.15f, TravelOthers = 0.3f, TravelAgainstHeading = 0.25f;
+constexpr size_t TravelHoldsAtOnce = 2;
+constexpr int TravelHoldMin = 40;
 }  // namespace
 
 RandomInput::RandomInput(std::mt19937& random, int gamepads)
@@ -29,29 +36,33 @@ RandomInput::RandomInput(std::mt19937& random, int gamepads)
     BuildOptions();
 }
 
-void RandomInput::AddKeys(std::vector<Option>& to, std::initializer_list<Key> keys, float weight, int direction) {
-    for (Key key : keys) to.push_back({&_keyboard.KeyControl(key), Kind::Button, weight, direction});
+void RandomInput::AddKeys(std::vector<Option>& to, std::initializer_list<Key> keys, float weight, Use use, int direction) {
+    for (Key key : keys) to.push_back({&_keyboard.KeyControl(key), Kind::Button, weight, use, direction});
 }
 
 // Weights: steering and the action button most, the rarer keys now and then, the menu key
 // about once in half a minute of play.
 void RandomInput::BuildOptions() {
     auto& play = _playOptions;
-    AddKeys(play, {Key::A}, 6, -1);
-    AddKeys(play, {Key::D}, 6, 1);
-    AddKeys(play, {Key::Space}, 6);
-    AddKeys(play, {Key::W, Key::S}, 2);
-    AddKeys(play, {Key::LeftShift}, 3);
+    AddKeys(play, {Key::A}, 6, Use::Steer, -1);
+    AddKeys(play, {Key::D}, 6, Use::Steer, 1);
+    AddKeys(play, {Key::Space}, 6, Use::Trick);
+    AddKeys(play, {Key::W}, 2, Use::Climb);
+    AddKeys(play, {Key::S}, 2);
+    AddKeys(play, {Key::LeftShift}, 3, Use::Run);
     AddKeys(play, {Key::Digit1, Key::Digit2}, 0.7f);
     AddKeys(play, {Key::R, Key::F, Key::V, Key::Equals, Key::Minus, Key::Digit3, Key::Digit4}, 0.3f);
-    AddKeys(play, {Key::LeftArrow}, 4, -1);
-    AddKeys(play, {Key::RightArrow}, 4, 1);
-    AddKeys(play, {Key::Enter}, 4);
-    AddKeys(play, {Key::UpArrow, Key::DownArrow}, 1.5f);
-    AddKeys(play, {Key::RightShift}, 2);
-    AddKeys(play, {Key::RightCtrl, Key::NumpadEnter, Key::Numpad8, Key::Numpad2}, 0.5f);
-    AddKeys(play, {Key::Numpad4}, 0.5f, -1);
-    AddKeys(play, {Key::Numpad6}, 0.5f, 1);
+    AddKeys(play, {Key::LeftArrow}, 4, Use::Steer, -1);
+    AddKeys(play, {Key::RightArrow}, 4, Use::Steer, 1);
+    AddKeys(play, {Key::Enter}, 4, Use::Trick);
+    AddKeys(play, {Key::UpArrow}, 1.5f, Use::Climb);
+    AddKeys(play, {Key::DownArrow}, 1.5f);
+    AddKeys(play, {Key::RightShift}, 2, Use::Run);
+    AddKeys(play, {Key::RightCtrl, Key::NumpadEnter}, 0.5f, Use::Trick);
+    AddKeys(play, {Key::Numpad8}, 0.5f, Use::Climb);
+    AddKeys(play, {Key::Numpad2}, 0.5f);
+    AddKeys(play, {Key::Numpad4}, 0.5f, Use::Steer, -1);
+    AddKeys(play, {Key::Numpad6}, 0.5f, Use::Steer, 1);
     AddKeys(play, {Key::LeftBracket, Key::RightBracket}, 0.5f);
     AddKeys(play, {Key::P, Key::Semicolon}, 0.2f);
     AddKeys(play, {Key::Escape}, 0.25f);
@@ -68,9 +79,9 @@ void RandomInput::BuildOptions() {
 
 void RandomInput::AddPadOptions(engine::Gamepad& pad) {
     auto& play = _playOptions;
-    play.push_back({&pad.LeftStick(), Kind::Stick, 6});
-    play.push_back({&pad.ButtonSouth(), Kind::Button, 6});
-    play.push_back({&pad.ButtonWest(), Kind::Button, 3});
+    play.push_back({&pad.LeftStick(), Kind::Stick, 6, Use::Steer});
+    play.push_back({&pad.ButtonSouth(), Kind::Button, 6, Use::Trick});
+    play.push_back({&pad.ButtonWest(), Kind::Button, 3, Use::Run});
     play.push_back({&pad.Dpad(), Kind::Dpad, 1});
     for (engine::InputControl* control : {&pad.LeftShoulder(), &pad.RightShoulder(), &pad.ButtonEast()})
         play.push_back({control, Kind::Button, 0.5f});
@@ -93,6 +104,7 @@ void RandomInput::Frame(bool menus) {
     ReleaseExpired();
     std::uniform_real_distribution<float> chance(0, 1);
     if (chance(_random) < HeadingTurnChance) _heading = -_heading;
+    if (chance(_random) < (_travelling ? TravelEndChance : TravelStartChance)) _travelling = !_travelling;
     _leaning = !menus;
     if (Clicking()) {
         StepClick();
@@ -102,7 +114,7 @@ void RandomInput::Frame(bool menus) {
         ClickRandomButton();
         return;
     }
-    const size_t atOnce = menus ? MenuHoldsAtOnce : PlayHoldsAtOnce;
+    const size_t atOnce = menus ? MenuHoldsAtOnce : _travelling ? TravelHoldsAtOnce : PlayHoldsAtOnce;
     if (_holds.size() < atOnce && chance(_random) < (menus ? MenuPressChance : PlayPressChance))
         StartHold(menus ? _menuOptions : _playOptions, menus ? LongestMenuHold : LongestPlayHold);
 }
@@ -135,11 +147,12 @@ void RandomInput::ClickRandomButton() {
 
 void RandomInput::StartHold(const std::vector<Option>& from, int longest) {
     std::vector<float> weights;
-    for (const Option& option : from) weights.push_back(option.weight * HeadingWeight(option));
+    for (const Option& option : from) weights.push_back(option.weight * Leaning(option));
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     const Option& option = from[pick(_random)];
     const bool held = std::any_of(_holds.begin(), _holds.end(), [&](const Hold& h) { return h.control == option.control; });
-    if (!held) Press(option, HoldFrames(longest));
+    const bool travel = _leaning && _travelling && (option.use == Use::Steer || option.use == Use::Run);
+    if (!held) Press(option, HoldFrames(longest, travel));
 }
 
 void RandomInput::Press(const Option& option, int frames) {
@@ -155,17 +168,29 @@ void RandomInput::Press(const Option& option, int frames) {
     _holds.push_back({option.control, option.kind, frames});
 }
 
-// Half are taps, a third short holds, the rest long ones.
-int RandomInput::HoldFrames(int longest) {
+// Half are taps, a third short holds, the rest long ones; long ones all when travelling.
+int RandomInput::HoldFrames(int longest, bool travelling) {
+    if (travelling) return std::uniform_int_distribution<int>(std::min(TravelHoldMin, longest), longest)(_random);
     const float roll = std::uniform_real_distribution<float>(0, 1)(_random);
     const int shortest = roll < 0.5f ? 1 : roll < 0.85f ? 6 : 40;
     const int upTo = roll < 0.5f ? 6 : roll < 0.85f ? 40 : longest;
     return std::uniform_int_distribution<int>(std::min(shortest, longest), std::min(upTo, longest))(_random);
 }
 
-float RandomInput::HeadingWeight(const Option& option) const {
-    if (option.direction == 0) return 1;
-    return option.direction == _heading ? AlongHeading : AgainstHeading;
+float RandomInput::Leaning(const Option& option) const {
+    if (!_leaning) return 1;
+    const float heading = option.direction == 0 ? 1.0f
+                          : option.direction == _heading ? AlongHeading
+                          : _travelling ? TravelAgainstHeading : AgainstHeading;
+    if (!_travelling) return heading;
+    switch (option.use) {
+        case Use::Steer: return heading;
+        case Use::Run: return TravelRunning;
+        case Use::Climb: return TravelClimbing;
+        case Use::Trick: return TravelTricks;
+        case Use::Other: return TravelOthers;
+    }
+    return 1;
 }
 
 // One of eight directions, at walking pace or full tilt; in play most often along the heading.

@@ -18,8 +18,9 @@ namespace soak {
 // A restless player at a virtual keyboard, mouse and up to two pads: presses and holds the
 // game's keys and buttons for random lengths, a few at once. In play it steers the athletes
 // (now and then opening the in-game menu); in menus and dialogs it moves the selection,
-// presses, goes back, and clicks buttons with the mouse. Its presses lean one way along the
-// course for half a minute or so at a time, so that the athletes get everywhere.
+// presses, goes back, and clicks buttons with the mouse. Play leans one way along the course
+// for half a minute or so at a time, and goes by turns from travelling (long runs, few
+// tricks) to trying everything where it got to, so that the athletes get everywhere.
 class RandomInput {
 public:
     RandomInput(std::mt19937& random, int gamepads);
@@ -34,10 +35,12 @@ public:
 
 private:
     enum class Kind { Button, Stick, Dpad };
+    enum class Use { Steer, Run, Climb, Trick, Other };
     struct Option {
         engine::InputControl* control;
         Kind kind;
         float weight;
+        Use use = Use::Other;
         int direction = 0;  // -1 or 1 for a key that steers left or right
     };
     struct Hold {
@@ -47,7 +50,8 @@ private:
     };
 
     void BuildOptions();
-    void AddKeys(std::vector<Option>& to, std::initializer_list<engine::Key> keys, float weight, int direction = 0);
+    void AddKeys(std::vector<Option>& to, std::initializer_list<engine::Key> keys, float weight, Use use = Use::Other,
+                 int direction = 0);
     void AddPadOptions(engine::Gamepad& pad);
     void StartHold(const std::vector<Option>& from, int longest);
     void ReleaseExpired();
@@ -55,9 +59,10 @@ private:
     void ClickRandomButton();
     void StepClick();
     void Press(const Option& option, int frames);
-    int HoldFrames(int longest);
+    int HoldFrames(int longest, bool travelling);
     engine::Vector2 RandomDirection();
-    float HeadingWeight(const Option& option) const;
+    // How much more or less often than its weight an option is pressed now.
+    float Leaning(const Option& option) const;
 
     std::mt19937& _random;
     engine::Keyboard& _keyboard;
@@ -70,6 +75,7 @@ private:
     int _clickFrame = -1;
     int _heading = 1;  // the way play leans along the course
     bool _leaning = false;  // in play rather than menus
+    bool _travelling = false;
 };
 
 }  // namespace soak
