@@ -14,6 +14,10 @@ void Component::SetEnabled(bool enabled) {
     if (_gameObject) Engine::Current().ComponentEnabledChanged(*this);
 }
 
+void Component::Update() { _defaultCallbacks |= UpdateCallback; }
+void Component::LateUpdate() { _defaultCallbacks |= LateUpdateCallback; }
+void Component::FixedUpdate() { _defaultCallbacks |= FixedUpdateCallback; }
+
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -62,16 +62,22 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The defaults tell the engine that the type has no such callback, so it stops calling
+    // them: an override never calls them.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class Engine;
 
+    // Per-frame callbacks, as bits of _defaultCallbacks.
+    enum Callback : unsigned char { FixedUpdateCallback = 1, UpdateCallback = 2, LateUpdateCallback = 4 };
+
     GameObject* _gameObject = nullptr;
+    unsigned char _defaultCallbacks = 0;  // the per-frame callbacks whose default ran
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

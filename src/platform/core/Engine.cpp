@@ -62,12 +62,22 @@ Engine& Engine::Current() {
 bool Engine::Exists() { return current != nullptr; }
 
 template <class F>
-void Engine::ForEachLive(F&& f) {
-    const size_t count = _components.size();
+void Engine::Dispatch(std::vector<Component*>& list, unsigned char callback, F&& call) {
+    // By index over the components there at the start: a callback may add components.
+    const size_t count = list.size();
+    bool defaultsRan = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->_enabled && !c->_destroying && c->_gameObject->_activeInHierarchy) f(*c);
+        Component* c = list[i];
+        if (!c->_started || !c->_enabled || c->_destroying || !c->_gameObject->_activeInHierarchy) continue;
+        call(*c);
+        defaultsRan = defaultsRan || (c->_defaultCallbacks & callback);
     }
+    if (defaultsRan) std::erase_if(list, [callback](Component* c) { return c->_defaultCallbacks & callback; });
+}
+
+template <class P>
+void Engine::ForgetComponents(P&& gone) {
+    for (auto* list : {&_held, &_pendingStart, &_fixedUpdaters, &_updaters, &_lateUpdaters}) std::erase_if(*list, gone);
 }
 
 void Engine::RunFrame(float realDelta) {
@@ -77,15 +87,15 @@ void Engine::RunFrame(float realDelta) {
     RunStarts();
     while (Time::TakeFixedStep()) {
         Time::SetInFixedStep(true);
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        Dispatch(_fixedUpdaters, Component::FixedUpdateCallback, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : _subsystems) s->FixedStep();
         Time::SetInFixedStep(false);
     }
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); });
+    Dispatch(_updaters, Component::UpdateCallback, [](Component& c) { c.Update(); });
     _routines.Tick();
     for (auto& s : _subsystems) s->AfterUpdate();
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    Dispatch(_lateUpdaters, Component::LateUpdateCallback, [](Component& c) { c.LateUpdate(); });
     for (auto& s : _subsystems) s->Draw();
     _inFrame = false;
     FlushDestroys();
@@ -95,20 +105,24 @@ void Engine::RunFrame(float realDelta) {
 
 void Engine::RunStarts() {
     if (_pendingStart.empty()) return;
-    std::vector<Component*> waiting = std::move(_pendingStart);
-    _pendingStart.clear();
-    std::vector<Component*> still;
-    for (Component* c : waiting) {
+    // Components attached by a Start wait in _pendingStart for the next pass, after those
+    // that still wait for their object.
+    _starting.swap(_pendingStart);
+    size_t waiting = 0;
+    for (size_t i = 0; i < _starting.size(); ++i) {
+        Component* c = _starting[i];
         if (c->_destroying) continue;
         if (c->_awoken && c->_enabled && c->_gameObject->_activeInHierarchy) {
             c->_started = true;
             c->Start();
         } else {
-            still.push_back(c);
+            _starting[waiting++] = c;
         }
     }
-    still.insert(still.end(), _pendingStart.begin(), _pendingStart.end());
-    _pendingStart = std::move(still);
+    _starting.resize(waiting);
+    _starting.insert(_starting.end(), _pendingStart.begin(), _pendingStart.end());
+    _pendingStart.clear();
+    _pendingStart.swap(_starting);
 }
 
 GameObject* Engine::NewObject(std::string name, Transform* parent) {
@@ -129,7 +143,9 @@ void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> compo
     Component* c = component.get();
     c->_gameObject = &owner;
     owner._components.push_back(std::move(component));
-    _components.push_back(c);
+    _fixedUpdaters.push_back(c);
+    _updaters.push_back(c);
+    _lateUpdaters.push_back(c);
     _pendingStart.push_back(c);
     if (owner._destroying) c->_destroying = true;
     if (_holdDepth > 0) {
@@ -202,10 +218,7 @@ void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
     // alive until their queue is flushed.
     std::sort(doomed.begin(), doomed.end());
     auto isDoomed = [&](const GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o); };
-    auto ofDoomed = [&](const Component* c) { return isDoomed(c->_gameObject); };
-    std::erase_if(_held, ofDoomed);
-    std::erase_if(_components, ofDoomed);
-    std::erase_if(_pendingStart, ofDoomed);
+    ForgetComponents([&](const Component* c) { return isDoomed(c->_gameObject); });
     std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return isDoomed(o.get()); });
 }
 
@@ -276,9 +289,7 @@ void Engine::FlushDestroys() {
     }
     if (!any) return;
     // Components are deleted with their objects, or here when destroyed alone.
-    std::erase_if(_held, [](Component* c) { return c->_destroying; });
-    std::erase_if(_pendingStart, [](Component* c) { return c->_destroying; });
-    std::erase_if(_components, [](Component* c) { return c->_destroying; });
+    ForgetComponents([](const Component* c) { return c->_destroying; });
     for (auto& o : _objects) {
         if (o->_destroying) continue;
         std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return c->_destroying; });

@@ -85,14 +85,24 @@ private:
     void CallDisable(Component& c);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    // Calls `call` on the started, enabled and active components of `list` that were there
+    // when the pass began, in creation order, and takes off the list those whose type turned
+    // out to have no such callback.
     template <class F>
-    void ForEachLive(F&& f);
+    void Dispatch(std::vector<Component*>& list, unsigned char callback, F&& call);
+    // Takes the components for which `gone` holds off every list.
+    template <class P>
+    void ForgetComponents(P&& gone);
 
     EngineOptions _options;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Transform*> _roots;
-    std::vector<Component*> _components;  // creation order; null once destroyed
+    // The components that may have each per-frame callback, in creation order.
+    std::vector<Component*> _fixedUpdaters;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _pendingStart;
+    std::vector<Component*> _starting;  // RunStarts' pass; kept for its capacity
     std::vector<Component*> _held;
     int _holdDepth = 0;
     std::vector<GameObject*> _destroyQueue;
