@@ -1,9 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/SoundDecoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-
-#include <sndfile.h>
 
 #include <atomic>
 
@@ -16,47 +15,32 @@ std::uint64_t NextClipId() {
     static std::atomic<std::uint64_t> next{0};
     return ++next;
 }
-
-struct SoundFile {
-    SNDFILE* handle = nullptr;
-    ~SoundFile() {
-        if (handle) sf_close(handle);
-    }
-};
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples)
-    : _name(std::move(name)), _channels(channels), _frequency(frequency), _samples(std::move(samples)), _id(NextClipId()) {}
+    : AudioClip(std::move(name), std::make_shared<SoundDecoding>(DecodedSound{channels, frequency, std::move(samples), {}})) {}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<SoundDecoding> sound)
+    : _name(std::move(name)), _sound(std::move(sound)), _id(NextClipId()) {}
 
 std::unique_ptr<AudioClip> AudioClip::Decode(const fs::path& file, std::string name, std::string& error) {
-    SF_INFO info{};
-    SoundFile sound;
-    sound.handle = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sound.handle) {
-        error = sf_strerror(nullptr);
+    DecodedSound sound = ReadSoundFile(file);
+    if (!sound.error.empty()) {
+        error = sound.error;
         return nullptr;
     }
-    if (info.channels != 1 && info.channels != 2) {
-        error = std::to_string(info.channels) + " channels (only mono and stereo are played)";
-        return nullptr;
-    }
-    if (info.samplerate <= 0) {
-        error = "no sample rate";
-        return nullptr;
-    }
-    std::vector<std::int16_t> samples;
-    std::vector<std::int16_t> block(4096 * static_cast<size_t>(info.channels));
-    for (;;) {
-        const sf_count_t frames = sf_readf_short(sound.handle, block.data(), 4096);
-        if (frames <= 0) break;
-        samples.insert(samples.end(), block.begin(), block.begin() + frames * info.channels);
-    }
-    if (sf_error(sound.handle) != SF_ERR_NO_ERROR) {
-        error = sf_strerror(sound.handle);
-        return nullptr;
-    }
-    return std::make_unique<AudioClip>(std::move(name), info.channels, info.samplerate, std::move(samples));
+    return std::unique_ptr<AudioClip>(new AudioClip(std::move(name), std::make_shared<SoundDecoding>(std::move(sound))));
 }
+
+std::unique_ptr<AudioClip> AudioClip::DecodeInBackground(const fs::path& file, std::string name) {
+    auto sound = SoundDecoding::Start(file, name);
+    return std::unique_ptr<AudioClip>(new AudioClip(std::move(name), std::move(sound)));
+}
+
+const DecodedSound& AudioClip::Sound() const { return _sound->Result(); }
+int AudioClip::Channels() const { return Sound().channels; }
+int AudioClip::Frequency() const { return Sound().frequency; }
+const std::vector<std::int16_t>& AudioClip::Samples() const { return Sound().samples; }
 
 std::unique_ptr<AudioClip> ResourceLoader<AudioClip>::Load(const std::string& path) {
     std::vector<std::string> candidates;
@@ -66,10 +50,7 @@ std::unique_ptr<AudioClip> ResourceLoader<AudioClip>::Load(const std::string& pa
         const fs::path file = Paths::Asset(relative);
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
-        std::string error;
-        auto clip = AudioClip::Decode(file, path, error);
-        if (!clip) Log::Error("Sound " + relative + " cannot be read: " + error);
-        return clip;
+        return AudioClip::DecodeInBackground(file, path);
     }
     Log::Error("Sound '" + path + "' not found (looked for " + candidates.front() +
                (candidates.size() > 1 ? " and " + candidates.back() : "") + " in the assets)");

@@ -45,7 +45,7 @@ private:
     float _volume = 1;
     float _pitch = 1;
     bool _loop = false;
-    std::unique_ptr<AudioVoice> _voice;  // made at creation, so playing never hands data to the device
+    std::unique_ptr<AudioVoice> _voice;  // made at creation; the clip reaches the device at its first play
 };
 
 }  // namespace engine

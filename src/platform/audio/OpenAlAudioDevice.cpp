@@ -35,6 +35,7 @@ public:
 
     // OpenAL restarts a playing source from the beginning.
     void Play() override {
+        if (_clip) AttachClip();
         if (_hasClip) alSourcePlay(_source);
     }
     void Stop() override { alSourceStop(_source); }
@@ -45,8 +46,12 @@ public:
     }
 
 private:
+    // Hands the clip to the source; waits for the clip when it is still decoding.
+    void AttachClip();
+
     OpenAlDevice& _device;
     ALuint _source;
+    const AudioClip* _clip = nullptr;  // taken, but not yet handed to the source: done at the first play
     bool _hasClip = false;
 };
 
@@ -116,9 +121,16 @@ private:
 
 void OpenAlVoice::SetClip(const AudioClip* clip) {
     alSourceStop(_source);
-    const ALuint buffer = clip && clip->Frames() > 0 ? _device.BufferFor(*clip) : 0;
+    alSourcei(_source, AL_BUFFER, 0);
+    _clip = clip;
+    _hasClip = false;
+}
+
+void OpenAlVoice::AttachClip() {
+    const ALuint buffer = _clip->Frames() > 0 ? _device.BufferFor(*_clip) : 0;
     alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
     _hasClip = buffer != 0;
+    _clip = nullptr;
 }
 
 }  // namespace

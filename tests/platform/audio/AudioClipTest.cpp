@@ -70,6 +70,42 @@ TEST(AudioClip, LoadsByPathPreferringOggAndLogsWhatIsMissing) {
     EXPECT_NE(errors.lines[0].find("sounds/Missing.ogg"), std::string::npos) << errors.lines[0];
 }
 
+// Many clips at once, read back in the opposite order: the first ones asked for are ones the
+// decoding thread has not reached, so the reader decodes them itself; the last ones it has.
+TEST(AudioClip, ClipsDecodedInTheBackgroundHoldTheSamplesOfTheFile) {
+    engine::test::TempAssets assets;
+    std::vector<const AudioClip*> clips;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = "sounds/Tone" + std::to_string(i);
+        engine::test::WriteToneFile(assets.Root() / (name + ".ogg"), 1 + i % 2, 22050, 2000 + 500 * i, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+        clips.push_back(engine::Resources::Load<AudioClip>(name));
+        ASSERT_NE(clips.back(), nullptr) << name;
+    }
+    for (int i = 23; i >= 0; --i) {
+        std::string error;
+        const auto now = AudioClip::Decode(assets.Root() / ("sounds/Tone" + std::to_string(i) + ".ogg"), "now", error);
+        ASSERT_NE(now, nullptr) << error;
+        EXPECT_EQ(clips[i]->Name(), "sounds/Tone" + std::to_string(i));
+        EXPECT_EQ(clips[i]->Channels(), 1 + i % 2) << i;
+        EXPECT_EQ(clips[i]->Frequency(), 22050) << i;
+        EXPECT_EQ(clips[i]->Frames(), 2000 + 500 * i) << i;
+        EXPECT_TRUE(clips[i]->Samples() == now->Samples()) << i;
+    }
+}
+
+TEST(AudioClip, AFileThatCannotBeReadLoadsAsSilenceSaidOnceWhenUsed) {
+    engine::test::TempAssets assets;
+    assets.Write("sounds/Noise.wav", "this is not a sound");
+    engine::test::LogCapture errors(engine::LogLevel::Error);
+    const AudioClip* noise = engine::Resources::Load<AudioClip>("sounds/Noise");
+    ASSERT_NE(noise, nullptr);
+    EXPECT_EQ(noise->Frames(), 0);
+    EXPECT_EQ(noise->Length(), 0);
+    EXPECT_TRUE(noise->Samples().empty());
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("sounds/Noise"), std::string::npos) << errors.lines[0];
+}
+
 TEST(AudioClip, AFieldNamingAMissingSoundFailsThePrefabWithItsPath) {
     engine::test::World world;
     engine::test::TempAssets assets;

@@ -3,11 +3,14 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/audio/ToneFile.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -52,6 +55,23 @@ TEST(AudioDevice, HeadlessGivesTheSilentDevice) { EXPECT_TRUE(IsSilent(*engine::
     std::exit(started && fastEnded && slowPlays && !slow->IsPlaying() ? 0 : 1);
 }
 
+// A clip handed to a voice while it is still decoding plays whole at the first play.
+[[noreturn]] void PlayAClipStillDecoding() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    engine::Log::SetQuiet(true);
+    auto device = engine::Audio::OpenDevice(/*headless*/ false);
+    if (IsSilent(*device)) std::exit(2);
+    const auto file = std::filesystem::temp_directory_path() / ("athlete-decoding-" + std::to_string(getpid()) + ".ogg");
+    engine::test::WriteToneFile(file, 2, 44100, 22050, SF_FORMAT_OGG | SF_FORMAT_VORBIS);  // 0.5 s
+    auto clip = engine::AudioClip::DecodeInBackground(file, "tone");
+    auto voice = device->CreateVoice();
+    voice->SetClip(clip.get());
+    voice->Play();
+    const bool playing = voice->IsPlaying();
+    std::filesystem::remove(file);
+    std::exit(playing && clip->Frames() == 22050 ? 0 : 1);
+}
+
 // OpenAL reads its driver list once per process, so each of these runs in a fresh one.
 TEST(AudioDeviceDeathTest, WithoutASoundDeviceTheGameFallsBackToSilenceWithOneLine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -61,6 +81,11 @@ TEST(AudioDeviceDeathTest, WithoutASoundDeviceTheGameFallsBackToSilenceWithOneLi
 TEST(AudioDeviceDeathTest, OpenAlPlaysClipsAtTheirPitch) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(PlayThroughOpenAl(), testing::ExitedWithCode(0), "");
+}
+
+TEST(AudioDeviceDeathTest, OpenAlPlaysAClipThatWasStillDecoding) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(PlayAClipStillDecoding(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
