@@ -88,7 +88,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::stri
     return o;
 }
 
-int RunGame(int argc, char** argv) {
+int RunGame(int argc, char** argv, const std::function<void()>& firstFrameDrawn) {
     std::string error;
     auto options = ParseLaunchOptions(argc, argv, error);
     if (!options) {
@@ -147,6 +147,7 @@ int RunGame(int argc, char** argv) {
             last = now;
         }
         engine.RunFrame(delta);
+        if (frame == 0 && firstFrameDrawn) firstFrameDrawn();
         if (Application::QuitRequested()) break;
     }
     if (!options->screenshot.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,8 @@ struct LaunchOptions {
 // Parses the arguments; on a bad one, returns nothing and sets `error`.
 std::optional<LaunchOptions> ParseLaunchOptions(int argc, char** argv, std::string& error);
 
-// Runs the game; returns the process exit status.
-int RunGame(int argc, char** argv);
+// Runs the game; returns the process exit status. `firstFrameDrawn`, when given, is called
+// once the first frame is drawn (the start-up benchmark times it).
+int RunGame(int argc, char** argv, const std::function<void()>& firstFrameDrawn = {});
 
 }  // namespace engine
