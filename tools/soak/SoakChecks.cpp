@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
 #include <sstream>
 
 namespace soak {
@@ -32,17 +33,14 @@ std::string PathOf(const engine::GameObject& object) {
     return path;
 }
 
-std::string Describe(engine::Vector2 v) {
+std::string Describe(float x) {
     std::ostringstream out;
-    out << "(" << v.x << ", " << v.y << ")";
+    out << std::setprecision(4) << x;
     return out.str();
 }
 
-std::string Describe(engine::Vector3 v) {
-    std::ostringstream out;
-    out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return out.str();
-}
+std::string Describe(engine::Vector2 v) { return "(" + Describe(v.x) + ", " + Describe(v.y) + ")"; }
+std::string Describe(engine::Vector3 v) { return "(" + Describe(v.x) + ", " + Describe(v.y) + ", " + Describe(v.z) + ")"; }
 
 // States the athlete passes through on its own: no press moves it on, time must.
 bool Passing(PlayerState state) {
@@ -107,7 +105,7 @@ void SoakChecks::CheckNumbers() {
         const engine::Transform& t = object->transform();
         if (!Finite(t.LocalPosition()) || !std::isfinite(t.LocalRotation()) || !Finite(t.LocalScale())) {
             Report("\"" + PathOf(*object) + "\" has a transform that is not finite: position " + Describe(t.LocalPosition()) +
-                   ", rotation " + std::to_string(t.LocalRotation()) + ", scale " + Describe(t.LocalScale()));
+                   ", rotation " + Describe(t.LocalRotation()) + ", scale " + Describe(t.LocalScale()));
             return;
         }
         for (const engine::Rigidbody2D* body : object->GetComponents<engine::Rigidbody2D>()) {
@@ -115,8 +113,8 @@ void SoakChecks::CheckNumbers() {
                 std::isfinite(body->AngularVelocity()))
                 continue;
             Report("the rigid body of \"" + PathOf(*object) + "\" is not finite: position " + Describe(body->Position()) +
-                   ", velocity " + Describe(body->Velocity()) + ", rotation " + std::to_string(body->Rotation()) +
-                   ", angular velocity " + std::to_string(body->AngularVelocity()));
+                   ", velocity " + Describe(body->Velocity()) + ", rotation " + Describe(body->Rotation()) +
+                   ", angular velocity " + Describe(body->AngularVelocity()));
             return;
         }
     }
@@ -154,7 +152,7 @@ void SoakChecks::CheckAthlete(AthleteWatch& watch, float delta, const Prompts& p
     if (athlete.IsDead()) {
         watch.deadFor = prompts.Waiting() ? 0 : watch.deadFor + delta;
         if (watch.deadFor > ResultsAfterDeathSeconds)
-            Report(name + " has no lives left and no results have shown for " + std::to_string(ResultsAfterDeathSeconds) + " s");
+            Report(name + " has no lives left and no results have shown for " + Describe(ResultsAfterDeathSeconds) + " s");
         Restart(watch, now);
         watch.stateSince = now;
         return;
@@ -170,7 +168,7 @@ void SoakChecks::CheckAthlete(AthleteWatch& watch, float delta, const Prompts& p
 
     const float stateAge = now - watch.stateSince;
     if (Passing(state) && stateAge > StuckSeconds) {
-        Report(name + " is stuck in " + game::test::StateName(state) + " for " + std::to_string(stateAge) + " s at " + Describe(at));
+        Report(name + " is stuck in " + game::test::StateName(state) + " for " + Describe(stateAge) + " s at " + Describe(at));
         watch.stateSince = now;
         return;
     }
@@ -178,7 +176,7 @@ void SoakChecks::CheckAthlete(AthleteWatch& watch, float delta, const Prompts& p
         watch.firstPress = now;
     if (watch.firstPress >= 0 && now - watch.windowSince > StuckSeconds && now - watch.firstPress > AnswerSeconds) {
         Report(name + " answers no controls: pressed, yet still in " + game::test::StateName(state) + " at " + Describe(at) + " for " +
-               std::to_string(now - watch.windowSince) + " s");
+               Describe(now - watch.windowSince) + " s");
         Restart(watch, now);
     }
 }
@@ -191,8 +189,8 @@ void SoakChecks::CheckStill(float delta, const Prompts& prompts) {
     _stillFor += delta;
     const float limit = prompts.tutorialStop ? TutorialStopSeconds : StillSeconds;
     if (_stillFor <= limit) return;
-    Report(std::string("the game stands still (time scale ") + std::to_string(engine::Time::TimeScale()) + ") with nothing to answer for " +
-           std::to_string(_stillFor) + " s" + (prompts.tutorialStop ? ", at a tutorial stop" : ""));
+    Report(std::string("the game stands still (time scale ") + Describe(engine::Time::TimeScale()) + ") with nothing to answer for " +
+           Describe(_stillFor) + " s" + (prompts.tutorialStop ? ", at a tutorial stop" : ""));
     _stillFor = 0;
 }
 
@@ -201,7 +199,7 @@ void SoakChecks::CheckWaiting(float delta, const Prompts& prompts) {
     _waitingFor = !on.empty() && on == _waitingOn ? _waitingFor + delta : 0;
     _waitingOn = on;
     if (_waitingFor <= WaitingSeconds) return;
-    Report(on + " stays open through " + std::to_string(_waitingFor) + " s of presses");
+    Report(on + " stays open through " + Describe(_waitingFor) + " s of presses");
     _waitingFor = 0;
 }
 
