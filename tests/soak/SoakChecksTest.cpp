@@ -97,6 +97,27 @@ TEST(SoakChecks, AnAthleteLeftAloneOrAnsweringItsPressIsNotReported) {
     EXPECT_EQ(Soak(course.world(), checks, 8, MenuOpen()).find("answers no controls"), std::string::npos);
 }
 
+// The action button in the water leaves the athlete floating in ExitWater until a direction
+// swims it off: a wait, not a passing state.
+TEST(SoakChecks, AnAthleteFloatingAfterTheActionButtonInTheWaterIsNotStuck) {
+    TestCourse course;
+    game::Player& athlete = course.player();
+    athlete.SetFreestyle(true);
+    course.StartAt(TestCourse::PoolLeft - 2);
+    athlete.SetControllerRight(true);
+    athlete.MoveRight();
+    ASSERT_TRUE(course.StepUntil([&] { return athlete.State() == PlayerState::Swim; }, 180));
+    athlete.SetControllerRight(false);
+    athlete.StopMoving();
+    ASSERT_TRUE(course.StepUntil([&] { return athlete.State() == PlayerState::SwimStill; }, 10));
+    athlete.SetControllerAction(true);
+    athlete.Action();
+    course.Step();
+    ASSERT_EQ(athlete.State(), PlayerState::ExitWater);
+    SoakChecks checks;
+    EXPECT_EQ(Soak(course.world(), checks, SoakChecks::StuckSeconds + 3), "");
+}
+
 TEST(SoakChecks, AnAthleteHeldInAPassingStateIsReported) {
     TestCourse course;
     game::Player& athlete = course.player();

@@ -50,7 +50,6 @@ bool Passing(PlayerState state) {
         case PlayerState::ClimbCrouch:
         case PlayerState::ClimbJump:
         case PlayerState::ClimbPull:
-        case PlayerState::ExitWater:
         case PlayerState::BackflipLanding:
         case PlayerState::FrontflipLanding:
         case PlayerState::ResetAtLastObjectiveNormalWait:
@@ -59,11 +58,13 @@ bool Passing(PlayerState state) {
     }
 }
 
-// States in which a press of a direction starts the athlete moving.
+// States in which a press of a direction starts the athlete moving. The athlete floats in
+// ExitWater, after the action button in the water, until it swims off.
 bool DirectionMoves(PlayerState state, float stateAge) {
     switch (state) {
         case PlayerState::Stand:
-        case PlayerState::SwimStill: return true;
+        case PlayerState::SwimStill:
+        case PlayerState::ExitWater: return true;
         case PlayerState::Ragdoll: return stateAge > RagdollGetUpSeconds;
         default: return false;
     }
@@ -71,7 +72,7 @@ bool DirectionMoves(PlayerState state, float stateAge) {
 
 // States in which the action button moves the athlete on.
 bool ActionMoves(PlayerState state, float stateAge) {
-    if (Passing(state)) return false;
+    if (Passing(state) || state == PlayerState::ExitWater) return false;
     if (state == PlayerState::Ragdoll) return stateAge > RagdollGetUpSeconds;
     return true;
 }
