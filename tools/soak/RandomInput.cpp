@@ -1,6 +1,7 @@
 #include "soak/RandomInput.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/gui/Button.h"
 #include "support/UiKit.h"
 #include "support/VirtualInput.h"
@@ -104,7 +105,7 @@ void RandomInput::Frame(bool menus) {
     ReleaseExpired();
     std::uniform_real_distribution<float> chance(0, 1);
     if (chance(_random) < HeadingTurnChance) _heading = -_heading;
-    if (chance(_random) < (_travelling ? TravelEndChance : TravelStartChance)) _travelling = !_travelling;
+    if (chance(_random) < (_travelMood ? TravelEndChance : TravelStartChance)) _travelMood = !_travelMood;
     _leaning = !menus;
     if (Clicking()) {
         StepClick();
@@ -114,7 +115,7 @@ void RandomInput::Frame(bool menus) {
         ClickRandomButton();
         return;
     }
-    const size_t atOnce = menus ? MenuHoldsAtOnce : _travelling ? TravelHoldsAtOnce : PlayHoldsAtOnce;
+    const size_t atOnce = menus ? MenuHoldsAtOnce : Travelling() ? TravelHoldsAtOnce : PlayHoldsAtOnce;
     if (_holds.size() < atOnce && chance(_random) < (menus ? MenuPressChance : PlayPressChance))
         StartHold(menus ? _menuOptions : _playOptions, menus ? LongestMenuHold : LongestPlayHold);
 }
@@ -151,7 +152,7 @@ void RandomInput::StartHold(const std::vector<Option>& from, int longest) {
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     const Option& option = from[pick(_random)];
     const bool held = std::any_of(_holds.begin(), _holds.end(), [&](const Hold& h) { return h.control == option.control; });
-    const bool travel = _leaning && _travelling && (option.use == Use::Steer || option.use == Use::Run);
+    const bool travel = Travelling() && (option.use == Use::Steer || option.use == Use::Run);
     if (!held) Press(option, HoldFrames(longest, travel));
 }
 
@@ -177,12 +178,15 @@ int RandomInput::HoldFrames(int longest, bool travelling) {
     return std::uniform_int_distribution<int>(std::min(shortest, longest), std::min(upTo, longest))(_random);
 }
 
+// Travel needs the game's time running: at a tutorial stop only the press it teaches goes on.
+bool RandomInput::Travelling() const { return _travelMood && _leaning && engine::Time::TimeScale() > 0; }
+
 float RandomInput::Leaning(const Option& option) const {
     if (!_leaning) return 1;
     const float heading = option.direction == 0 ? 1.0f
                           : option.direction == _heading ? AlongHeading
-                          : _travelling ? TravelAgainstHeading : AgainstHeading;
-    if (!_travelling) return heading;
+                          : Travelling() ? TravelAgainstHeading : AgainstHeading;
+    if (!Travelling()) return heading;
     switch (option.use) {
         case Use::Steer: return heading;
         case Use::Run: return TravelRunning;

@@ -61,6 +61,7 @@ private:
     void Press(const Option& option, int frames);
     int HoldFrames(int longest, bool travelling);
     engine::Vector2 RandomDirection();
+    bool Travelling() const;
     // How much more or less often than its weight an option is pressed now.
     float Leaning(const Option& option) const;
 
@@ -75,7 +76,7 @@ private:
     int _clickFrame = -1;
     int _heading = 1;  // the way play leans along the course
     bool _leaning = false;  // in play rather than menus
-    bool _travelling = false;
+    bool _travelMood = false;  // travelling by turns with trying everything
 };
 
 }  // namespace soak
