@@ -115,12 +115,13 @@ void Animator::Apply() {
 void Animator::SendEvents() {
     if (_events.empty()) return;
     const Ref<GameObject> self(&gameObject());
-    const std::vector<const std::string*> events = std::move(_events);
-    _events.clear();
-    for (const std::string* name : events) {
+    // By index, and cleared after, so the list keeps its capacity.
+    for (size_t i = 0; i < _events.size(); ++i) {
         if (!self) return;  // a handler destroyed the object
-        if (!self->SendMessage(*name)) Warn("no component handles the clip event '" + *name + "'");
+        const std::string& name = *_events[i];
+        if (!self->SendMessage(name)) Warn("no component handles the clip event '" + name + "'");
     }
+    _events.clear();
 }
 
 void Animator::SetFloat(int id, float value) {

@@ -29,10 +29,22 @@ void AnimatorLayerPlayer::Restart(const std::vector<float>& rest) {
     _pose = rest;
 }
 
+void AnimatorLayerPlayer::Playing::Start(int playState, float playTime) {
+    state = playState;
+    time = playTime;
+    fresh = true;
+    leaves.clear();
+}
+
 void AnimatorLayerPlayer::Play(int state) {
-    _current = Playing{};
-    _current.state = state;
-    _next = Playing{};
+    _current.Start(state);
+    _next.Start(-1);
+    _sourceFrozen = false;
+}
+
+void AnimatorLayerPlayer::HandOver() {
+    std::swap(_current, _next);
+    _next.Start(-1);
     _sourceFrozen = false;
 }
 
@@ -47,11 +59,7 @@ void AnimatorLayerPlayer::Update(float deltaTime, AnimatorParameters& parameters
     }
     Advance(_next, deltaTime, parameters, collectEvents, events);
     _fadeElapsed += deltaTime;
-    if (_fadeElapsed >= _fadeDuration) {
-        _current = std::move(_next);
-        _next = Playing{};
-        _sourceFrozen = false;
-    }
+    if (_fadeElapsed >= _fadeDuration) HandOver();
 }
 
 bool AnimatorLayerPlayer::StartTransition(AnimatorParameters& parameters, bool exitTimeOnly) {
@@ -77,21 +85,17 @@ bool AnimatorLayerPlayer::StartTransition(AnimatorParameters& parameters, bool e
 }
 
 void AnimatorLayerPlayer::Begin(const Transition& t) {
-    Playing next;
-    next.state = t.to;
-    next.time = t.keepPhase ? Phase(Fading() ? _next.time : _current.time) : 0.0f;
-    if (t.duration <= 0) {
-        _current = std::move(next);
-        _next = Playing{};
-        _sourceFrozen = false;
-        return;
-    }
-    if (Fading()) {
+    const float time = t.keepPhase ? Phase(Fading() ? _next.time : _current.time) : 0.0f;
+    if (Fading() && t.duration > 0) {
         // Cut into a fade: start the new one from the pose it had reached.
         _snapshot = _pose;
         _sourceFrozen = true;
     }
-    _next = std::move(next);
+    _next.Start(t.to, time);
+    if (t.duration <= 0) {
+        HandOver();
+        return;
+    }
     _fadeElapsed = 0;
     _fadeDuration = t.duration;
 }

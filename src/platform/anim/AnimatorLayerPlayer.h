@@ -41,7 +41,13 @@ private:
         float time = 0;     // normalized: 1 is one pass through the motion
         bool fresh = true;  // events at its start time are still due
         std::vector<AnimatorMotion::Leaf> leaves;
+
+        // Plays `state` from `time`, keeping the leaves' capacity.
+        void Start(int state, float time = 0);
     };
+
+    // The fade's destination becomes the state playing; the buffers of both are kept.
+    void HandOver();
 
     // Starts the first transition that may go; with `exitTimeOnly`, only those waiting for an exit time.
     bool StartTransition(AnimatorParameters& parameters, bool exitTimeOnly);
