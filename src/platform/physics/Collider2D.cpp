@@ -96,8 +96,8 @@ void Collider2D::OnDestroy() {
 
 Rigidbody2D* Collider2D::NearestBody() const {
     for (const Transform* t = &transform(); t; t = t->Parent())
-        for (Rigidbody2D* body : t->gameObject().GetComponents<Rigidbody2D>())
-            if (body->AcceptsColliders()) return body;
+        for (const auto& component : t->gameObject().Components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->AcceptsColliders()) return body;
     return nullptr;
 }
 
@@ -149,7 +149,8 @@ void Collider2D::CreateFixtures() {
     b2Body* body = Body();
     if (!body) return;
     _placement = PlacementInBody();
-    ColliderPieces pieces;
+    thread_local ColliderPieces pieces;  // kept for its capacity
+    pieces.Clear();
     BuildPieces(_placement, pieces);
     for (const auto& piece : pieces.Pieces()) {
         b2FixtureDef def;

@@ -32,6 +32,7 @@ public:
     bool AddCircle(const Matrix2D& m, Vector2 centre, float radius, float weight = 1);
 
     const std::vector<Piece>& Pieces() const { return _pieces; }
+    void Clear() { _pieces.clear(); }
 
     // Lengths of the matrix's axes (the scale it applies along x and y).
     static float ScaleX(const Matrix2D& m);

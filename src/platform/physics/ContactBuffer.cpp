@@ -40,12 +40,20 @@ ContactBuffer::Event ContactBuffer::MakeEvent(b2Contact* contact, bool begin) co
     return e;
 }
 
+std::vector<ContactBuffer::Touching>::iterator ContactBuffer::FindTouching(const PairKey& key) {
+    return std::find_if(_touching.begin(), _touching.end(), [&](const Touching& t) { return t.key == key; });
+}
+
 void ContactBuffer::BeginContact(b2Contact* contact) {
     const Collider2D* a = ColliderOf(contact->GetFixtureA());
     const Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
     const PairKey key = KeyOf(a, b);
-    if (_touching[key]++ > 0) return;
+    if (auto it = FindTouching(key); it != _touching.end()) {
+        ++it->fixturePairs;
+        return;
+    }
+    _touching.push_back({key, 1});
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     for (Event& held : _heldEvents) {
         if (!held.cancelled && !held.begin && held.trigger == trigger && held.key == key) {
@@ -60,10 +68,11 @@ void ContactBuffer::EndContact(b2Contact* contact) {
     const Collider2D* a = ColliderOf(contact->GetFixtureA());
     const Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    auto it = _touching.find(KeyOf(a, b));
+    auto it = FindTouching(KeyOf(a, b));
     if (it == _touching.end()) return;
-    if (--it->second > 0) return;
-    _touching.erase(it);
+    if (--it->fixturePairs > 0) return;
+    *it = _touching.back();
+    _touching.pop_back();
     (_stepping ? _stepEvents : _heldEvents).push_back(MakeEvent(contact, false));
 }
 

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -48,10 +47,9 @@ private:
         const Collider2D* b;
         bool operator==(const PairKey&) const = default;
     };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-        }
+    struct Touching {
+        PairKey key;
+        int fixturePairs;
     };
     struct Event {
         bool begin = true;
@@ -67,13 +65,16 @@ private:
     };
 
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+    std::vector<Touching>::iterator FindTouching(const PairKey& key);
     Event MakeEvent(b2Contact* contact, bool begin) const;
     void Deliver(const Event& event);
     void DeliverSide(const Event& event, bool sideA);
     void SendTo(GameObject& object, const Collision2D* collision, Collider2D* otherCollider, bool begin);
 
     bool _stepping = false;
-    std::unordered_map<PairKey, int, PairHash> _touching;  // fixture pairs touching per collider pair
+    // Collider pairs touching, searched in place: a handful at a time, and a map would
+    // take a node from the heap at every contact.
+    std::vector<Touching> _touching;
     std::vector<Event> _stepEvents;
     std::vector<Event> _heldEvents;
     std::vector<Event> _delivering;
