@@ -43,12 +43,17 @@ void GameObject::CollectSubtreeWithSelfActive(std::vector<GameObject*>& out) {
 }
 
 bool GameObject::SendMessage(std::string_view message) {
-    bool handled = false;
-    std::vector<Ref<Component>> receivers;
+    // The receivers as they are now, held weakly (a handler may add or destroy components),
+    // on a stack shared by nested messages that keeps its capacity from call to call.
+    thread_local std::vector<Ref<Component>> receivers;
+    const size_t first = receivers.size();
     for (auto& c : _components) receivers.emplace_back(c.get());
-    for (auto& r : receivers) {
-        if (Component* c = r.Get(); c && !c->_destroying) handled = c->OnMessage(message) || handled;
+    const size_t end = receivers.size();
+    bool handled = false;
+    for (size_t i = first; i < end; ++i) {
+        if (Component* c = receivers[i].Get(); c && !c->_destroying) handled = c->OnMessage(message) || handled;
     }
+    receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(first), receivers.end());
     return handled;
 }
 
