@@ -5,8 +5,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 
-#include <deque>
+#include <sanitizer/asan_interface.h>
+
 #include <exception>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +45,38 @@ std::suspend_always Promise::await_transform(Routine&& nested) {
 }
 Promise::~promise_type() {
     if (child) child.destroy();
+}
+
+namespace {
+// Free frames by size, in classes of FrameGranule bytes, each list linked through the
+// frames themselves. Larger frames go straight to the heap. A pooled frame is poisoned
+// for the address sanitizer until it is handed out again.
+constexpr std::size_t FrameGranule = 64;
+constexpr std::size_t FrameClasses = 64;
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* freeFrames[FrameClasses] = {};
+
+std::size_t FrameClass(std::size_t size) { return (size + FrameGranule - 1) / FrameGranule; }
+}  // namespace
+
+void* Promise::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= FrameClasses || !freeFrames[c]) return ::operator new(c * FrameGranule);
+    FreeFrame* frame = freeFrames[c];
+    ASAN_UNPOISON_MEMORY_REGION(frame, c * FrameGranule);
+    freeFrames[c] = frame->next;
+    return frame;
+}
+
+void Promise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= FrameClasses) return ::operator delete(frame);
+    auto* node = static_cast<FreeFrame*>(frame);
+    node->next = freeFrames[c];
+    freeFrames[c] = node;
+    ASAN_POISON_MEMORY_REGION(frame, c * FrameGranule);
 }
 
 namespace {
@@ -89,7 +123,7 @@ struct RoutineRunner::Impl {
         Routine::Handle handle;
         bool ended = false;
     };
-    std::deque<Entry> entries;
+    std::vector<Entry> entries;  // by index while routines run: a routine may start another
     std::uint64_t nextId = 0;
     int depth = 0;
 
@@ -150,7 +184,7 @@ void RoutineRunner::Tick() {
             e.ended = true;
             continue;
         }
-        if (Advance(e.handle, false)) e.ended = true;
+        if (Advance(e.handle, false)) impl.entries[i].ended = true;  // `e` may have moved
     }
     --impl.depth;
     impl.Compact();

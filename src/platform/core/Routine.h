@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -38,6 +39,11 @@ public:
         std::suspend_always await_transform(WaitRealSeconds w);
         std::suspend_always await_transform(Routine&& child);
         ~promise_type();
+
+        // Frames come from a pool, so a routine started again and again (a popup's bounce at
+        // every landing) takes memory from the heap only the first time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;
