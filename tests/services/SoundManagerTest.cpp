@@ -33,7 +33,7 @@ protected:
         _sounds->MusicDeathOnFinishedCallback().AddListener([this] { ++_deathMusicEnds; });
     }
     AudioSource& Slot(int i) { return *_sources.at(static_cast<size_t>(i)); }
-    const std::deque<engine::AudioPlayRecord>& Plays() { return engine::Audio::Current().Silent()->Plays(); }
+    const std::vector<engine::AudioPlayRecord>& Plays() { return engine::Audio::Current().Silent()->Plays(); }
     bool IsStep(int slot) const { return slot >= 7 && slot <= 14; }
 
     engine::test::World _world;

@@ -63,7 +63,7 @@ private:
 std::unique_ptr<AudioVoice> SilentAudioDevice::CreateVoice() { return std::make_unique<SilentVoice>(*this); }
 
 void SilentAudioDevice::Record(const AudioPlayRecord& play) {
-    if (_plays.size() == MaxRecords) _plays.pop_front();
+    if (_plays.size() == MaxRecords) _plays.erase(_plays.begin());
     _plays.push_back(play);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 namespace engine {
 
@@ -23,20 +23,22 @@ struct AudioPlayRecord {
 // Used headless, in tests, and when no sound device can be opened.
 class SilentAudioDevice final : public AudioDevice {
 public:
-    // The oldest records are dropped beyond this many.
+    // The oldest records are dropped beyond this many. Room for them all is taken at once,
+    // so recording a play never takes memory from the heap.
     static constexpr std::size_t MaxRecords = 4096;
 
+    SilentAudioDevice() { _plays.reserve(MaxRecords); }
     std::unique_ptr<AudioVoice> CreateVoice() override;
     std::string Name() const override { return "silent"; }
 
-    const std::deque<AudioPlayRecord>& Plays() const { return _plays; }
+    const std::vector<AudioPlayRecord>& Plays() const { return _plays; }
     void ClearPlays() { _plays.clear(); }
 
     // Voice side.
     void Record(const AudioPlayRecord& play);
 
 private:
-    std::deque<AudioPlayRecord> _plays;
+    std::vector<AudioPlayRecord> _plays;
 };
 
 }  // namespace engine
