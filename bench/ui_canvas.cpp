@@ -1,8 +1,11 @@
 // A menu-sized canvas: 10 panels, each a canvas group holding 3 nested groups of 9 elements
 // (images, every third a button), 310 elements in all. Measures one layout with a hit test (what
 // every pointer event costs), a whole click (press and release, two of them), and a layout alone.
+// A layout finds nothing changed between iterations and would be skipped: each iteration counts a
+// change first, so that the whole layout runs.
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventSystem.h"
@@ -48,7 +51,10 @@ void LayOutAndHitTest(benchmark::State& state) {
     Menu menu;
     auto* gui = engine::Engine::Current().Get<engine::GuiSystem>();
     if (!gui->Raycast(OnAButton)) state.SkipWithError("the point hits nothing");
-    for (auto _ : state) benchmark::DoNotOptimize(gui->Raycast(OnAButton));
+    for (auto _ : state) {
+        engine::SceneChanges::Changed();
+        benchmark::DoNotOptimize(gui->Raycast(OnAButton));
+    }
 }
 BENCHMARK(LayOutAndHitTest)->Unit(benchmark::kMicrosecond);
 
@@ -64,7 +70,10 @@ void LayOutOnly(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     Menu menu;
     auto* gui = engine::Engine::Current().Get<engine::GuiSystem>();
-    for (auto _ : state) gui->LayOut();
+    for (auto _ : state) {
+        engine::SceneChanges::Changed();
+        gui->LayOut();
+    }
 }
 BENCHMARK(LayOutOnly)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -142,6 +143,7 @@ void Engine::RootChanged(Transform& transform, bool isRoot) {
 void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = &owner;
+    SceneChanges::ShapeChanged();
     owner._components.push_back(std::move(component));
     _fixedUpdaters.push_back(c);
     _updaters.push_back(c);
@@ -181,6 +183,7 @@ void Engine::HoldCreation() { ++_holdDepth; }
 
 void Engine::ReleaseCreation() {
     if (--_holdDepth > 0) return;
+    SceneChanges::Changed();  // the held components' fields were set since they were attached
     std::vector<Component*> held = std::move(_held);
     _held.clear();
     for (Component* c : held) c->_held = false;
@@ -203,6 +206,7 @@ void Engine::CreateAndEnable(const std::vector<Component*>& components) {
 }
 
 void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
+    SceneChanges::ShapeChanged();
     std::vector<GameObject*> doomed;
     for (GameObject* root : roots) root->CollectSubtree(doomed, true);
     for (GameObject* o : doomed) {
@@ -223,6 +227,7 @@ void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
 }
 
 void Engine::ActivationChanged(const std::vector<GameObject*>& changed, bool nowActive) {
+    SceneChanges::Changed();
     if (nowActive) {
         std::vector<Component*> components;
         for (GameObject* o : changed)
@@ -240,6 +245,7 @@ void Engine::ActivationChanged(const std::vector<GameObject*>& changed, bool now
 }
 
 void Engine::ComponentEnabledChanged(Component& c) {
+    SceneChanges::Changed();
     if (!c._gameObject->_activeInHierarchy) return;
     if (c._enabled) CallEnable(c);
     else CallDisable(c);
@@ -288,6 +294,7 @@ void Engine::FlushDestroys() {
         for (GameObject* o : objects) DestroyNow(*o);
     }
     if (!any) return;
+    SceneChanges::ShapeChanged();
     // Components are deleted with their objects, or here when destroyed alone.
     ForgetComponents([](const Component* c) { return c->_destroying; });
     for (auto& o : _objects) {

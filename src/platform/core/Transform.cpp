@@ -123,6 +123,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)});
     }
     Touch();
+    SceneChanges::ShapeChanged();
     _gameObject->HierarchyChanged(wasActive);
 }
 
@@ -158,6 +159,7 @@ void Transform::SetSiblingIndex(int index) {
     const int count = static_cast<int>(siblings.size());
     if (index < 0 || index > count) index = count;
     siblings.insert(siblings.begin() + index, this);
+    SceneChanges::ShapeChanged();
 }
 
 Transform* Transform::Root() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/SceneChanges.h"
 
 #include <string_view>
 #include <vector>
@@ -72,7 +73,10 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    void Touch() { ++_version; }
+    void Touch() {
+        ++_version;
+        SceneChanges::Changed();
+    }
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;

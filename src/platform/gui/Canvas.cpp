@@ -79,47 +79,46 @@ void Canvas::LayOut() {
     const Transform* parent = transform().Parent();
     const Matrix2D parentToWorld = parent ? parent->LocalToWorld() : Matrix2D{};
     const CanvasGroup::Effect above = parent ? CanvasGroup::EffectOn(parent->gameObject()) : CanvasGroup::Effect{};
-    Visit(gameObject(), {}, parentToWorld, above);
+    Visit(gameObject(), GetComponent<RectTransform>(), {}, parentToWorld, above);
 
     // Size notices go out after the pass, so their handlers see a whole layout.
     for (auto& object : _resized) ExecuteEvent<IRectSizeChangedHandler>(object.Get(), [](IRectSizeChangedHandler& h) { h.OnRectSizeChanged(); });
 }
 
-void Canvas::Visit(GameObject& object, const engine::Rect& parentRect, const Matrix2D& parentToWorld, const CanvasGroup::Effect& above) {
+void Canvas::Visit(GameObject& object, RectTransform* rectTransform, const engine::Rect& parentRect, const Matrix2D& parentToWorld,
+                   const CanvasGroup::Effect& above) {
     if (!object.ActiveInHierarchy()) return;
     Transform& t = object.transform();
-    auto toWorldOf = [&] { return parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()); };
     // An object without a rectangle carries no UI parts; its children lay out in an empty one.
-    RectTransform* rectTransform = object.GetComponent<RectTransform>();
     if (!rectTransform) {
-        const Matrix2D toWorld = toWorldOf();
-        for (Transform* child : t.Children()) Visit(child->gameObject(), {}, toWorld, above);
+        const Matrix2D toWorld = parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        for (Transform* child : t.Children()) Visit(child->gameObject(), child->gameObject().GetComponent<RectTransform>(), {}, toWorld, above);
         return;
     }
     // The canvas itself was placed already; every other rectangle is laid out in its parent's,
     // which moves its Transform before its place on screen is taken.
     const engine::Rect rect = &object == &gameObject() ? rectTransform->Rect() : rectTransform->LayOut(parentRect);
-    const Matrix2D toWorld = toWorldOf();
+    const Matrix2D toWorld = parentToWorld * rectTransform->LocalMatrix();
     if (rectTransform->TakeSizeChange({rect.width, rect.height})) _resized.emplace_back(&object);
     const RectTransform::Parts& parts = rectTransform->UiParts();
     CanvasGroup::Effect groups = above;
     for (CanvasGroup* g : parts.groups) groups = g->Apply(groups);
     for (HorizontalLayoutGroup* row : parts.rows)
         if (row->Enabled()) row->Arrange(rect);
-    if (!parts.graphics.empty()) {
-        const Matrix2D toLocal = toWorld.Inverse();
-        for (Graphic* graphic : parts.graphics)
-            if (graphic->Enabled()) _elements.push_back({graphic, toWorld, toLocal, rect, groups.alpha, groups.blocksRaycasts});
-    }
+    for (Graphic* graphic : parts.graphics)
+        if (graphic->Enabled()) _elements.push_back({graphic, toWorld, rect, groups.alpha, groups.blocksRaycasts});
     for (Selectable* selectable : parts.selectables)
         if (selectable->Enabled()) selectable->RefreshTint(groups.interactable);
-    for (Transform* child : t.Children()) Visit(child->gameObject(), rect, toWorld, groups);
+    const std::vector<Transform*>& children = t.Children();
+    const std::vector<RectTransform*>& childRects = rectTransform->ChildRects();
+    for (size_t i = 0; i < children.size(); ++i) Visit(children[i]->gameObject(), childRects[i], rect, toWorld, groups);
 }
 
 Graphic* Canvas::Raycast(Vector2 screenPoint) const {
     for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->RaycastTarget()) continue;
-        const Vector2 p = it->toLocal.Apply(Vector3(screenPoint));
+        // Inverted here rather than at every layout: pointers hit far less often than frames lay out.
+        const Vector2 p = it->toWorld.Inverse().Apply(Vector3(screenPoint));
         const engine::Rect& r = it->rect;
         if (p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height) return it->graphic;
     }

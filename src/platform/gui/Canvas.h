@@ -12,6 +12,7 @@ namespace engine {
 
 class Graphic;
 class GameObject;
+class RectTransform;
 
 // A screen-space UI root. It covers the screen: its rectangle is the screen divided by the
 // scale factor of the CanvasScaler on its object (1 without one), its Transform sits at the
@@ -33,7 +34,6 @@ public:
     struct Element {
         Graphic* graphic;
         Matrix2D toWorld;
-        Matrix2D toLocal;
         engine::Rect rect;
         float alpha;  // of the canvas groups above it
         bool blocksRaycasts;
@@ -56,7 +56,9 @@ protected:
 
 private:
     void FitToScreen();
-    void Visit(GameObject& object, const engine::Rect& parentRect, const Matrix2D& parentToWorld, const CanvasGroup::Effect& groups);
+    // `rectTransform` is the object's (null for an object without one).
+    void Visit(GameObject& object, RectTransform* rectTransform, const engine::Rect& parentRect, const Matrix2D& parentToWorld,
+               const CanvasGroup::Effect& groups);
 
     int _sortingOrder = 0;
     std::vector<Element> _elements;

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/gui/RectTransform.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ ENGINE_REGISTER_COMPONENT(CanvasGroup);
 void CanvasGroup::Awake() { RectTransform::AddPart<CanvasGroup>(*this); }
 void CanvasGroup::OnDestroy() { RectTransform::RemovePart<CanvasGroup>(*this); }
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) { SceneChanges::Set(_alpha, Mathf::Clamp01(alpha)); }
 
 CanvasGroup::Effect CanvasGroup::Apply(const Effect& above) const {
     if (!Enabled()) return above;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/SceneChanges.h"
 
 namespace engine {
 
@@ -18,20 +19,20 @@ public:
     enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
 
     ScaleMode UiScaleMode() const { return _scaleMode; }
-    void SetUiScaleMode(ScaleMode mode) { _scaleMode = mode; }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetUiScaleMode(ScaleMode mode) { SceneChanges::Set(_scaleMode, mode); }
+    void SetScaleFactor(float factor) { SceneChanges::Set(_scaleFactor, factor); }
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution) { SceneChanges::Set(_referenceResolution, resolution); }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = Mathf::Clamp01(match); }
+    void SetMatchWidthOrHeight(float match) { SceneChanges::Set(_matchWidthOrHeight, Mathf::Clamp01(match)); }
     Unit PhysicalUnit() const { return _physicalUnit; }
-    void SetPhysicalUnit(Unit unit) { _physicalUnit = unit; }
+    void SetPhysicalUnit(Unit unit) { SceneChanges::Set(_physicalUnit, unit); }
     float FallbackScreenDpi() const { return _fallbackScreenDpi; }
-    void SetFallbackScreenDpi(float dpi) { _fallbackScreenDpi = dpi; }
+    void SetFallbackScreenDpi(float dpi) { SceneChanges::Set(_fallbackScreenDpi, dpi); }
     float DefaultSpriteDpi() const { return _defaultSpriteDpi; }
-    void SetDefaultSpriteDpi(float dpi) { _defaultSpriteDpi = dpi; }
+    void SetDefaultSpriteDpi(float dpi) { SceneChanges::Set(_defaultSpriteDpi, dpi); }
     float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float pixels) { _referencePixelsPerUnit = pixels; }
+    void SetReferencePixelsPerUnit(float pixels) { SceneChanges::Set(_referencePixelsPerUnit, pixels); }
 
     // For the current screen; never 0 or negative.
     float ScaleFactor() const;

@@ -1,6 +1,8 @@
 #include "platform/gui/GuiSystem.h"
 
+#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Graphic.h"
@@ -24,14 +26,25 @@ const std::vector<Canvas*>& GuiSystem::Canvases() {
     _sorted.clear();
     for (Canvas* c : _canvases)
         if (c->IsRootCanvas()) _sorted.push_back(c);
-    std::stable_sort(_sorted.begin(), _sorted.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Insertion sort: stable, in place, and a pass over a list that is sorted already.
+    for (size_t i = 1; i < _sorted.size(); ++i)
+        for (size_t j = i; j > 0 && _sorted[j]->SortingOrder() < _sorted[j - 1]->SortingOrder(); --j) std::swap(_sorted[j], _sorted[j - 1]);
     return _sorted;
 }
 
 void GuiSystem::LayOut() {
+    const ScreenState screen{Screen::Width(), Screen::Height(), Screen::Dpi()};
+    const uint64_t before = SceneChanges::Any();
+    if (_settledAt == before && _settledScreen == screen) return;
     // Copied: a size notice may enable or disable canvases.
-    const std::vector<Canvas*> canvases = Canvases();
-    for (Canvas* c : canvases) c->LayOut();
+    _layingOut = Canvases();
+    for (size_t i = 0; i < _layingOut.size(); ++i) _layingOut[i]->LayOut();
+    if (SceneChanges::Any() == before) {
+        _settledAt = before;
+        _settledScreen = screen;
+    } else {
+        _settledAt.reset();
+    }
 }
 
 GameObject* GuiSystem::Raycast(Vector2 screenPoint) {

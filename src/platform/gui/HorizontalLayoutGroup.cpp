@@ -23,11 +23,8 @@ void HorizontalLayoutGroup::Awake() { RectTransform::AddPart<HorizontalLayoutGro
 void HorizontalLayoutGroup::OnDestroy() { RectTransform::RemovePart<HorizontalLayoutGroup>(*this); }
 
 void HorizontalLayoutGroup::Arrange(const engine::Rect& rect) {
-    struct Child {
-        RectTransform* rect;
-        float width, flexible;
-    };
-    std::vector<Child> children;
+    std::vector<Child>& children = _children;
+    children.clear();
     for (Transform* t : transform().Children()) {
         GameObject& o = t->gameObject();
         auto* r = o.GetComponent<RectTransform>();

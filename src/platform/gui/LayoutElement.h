@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/SceneChanges.h"
 
 namespace engine {
 
@@ -9,11 +10,11 @@ namespace engine {
 class LayoutElement final : public Component {
 public:
     float MinWidth() const { return _minWidth; }
-    void SetMinWidth(float width) { _minWidth = width; }
+    void SetMinWidth(float width) { SceneChanges::Set(_minWidth, width); }
     float PreferredWidth() const { return _preferredWidth; }
-    void SetPreferredWidth(float width) { _preferredWidth = width; }
+    void SetPreferredWidth(float width) { SceneChanges::Set(_preferredWidth, width); }
     float FlexibleWidth() const { return _flexibleWidth; }
-    void SetFlexibleWidth(float weight) { _flexibleWidth = weight; }
+    void SetFlexibleWidth(float weight) { SceneChanges::Set(_flexibleWidth, weight); }
 
     void Describe(Fields& f) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/core/SceneChanges.h"
 
 namespace engine {
 
@@ -66,25 +67,25 @@ void RectTransform::Push(const engine::Rect& parent) const {
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     const engine::Rect parent = ParentRect();
     Sync(parent);
-    _anchorMin = anchor;
+    SceneChanges::Set(_anchorMin, anchor);
     Push(parent);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     const engine::Rect parent = ParentRect();
     Sync(parent);
-    _anchorMax = anchor;
+    SceneChanges::Set(_anchorMax, anchor);
     Push(parent);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     const engine::Rect parent = ParentRect();
     Sync(parent);
-    _pivot = pivot;
+    SceneChanges::Set(_pivot, pivot);
     Push(parent);
 }
 
-void RectTransform::SetSizeDelta(Vector2 size) { _sizeDelta = size; }
+void RectTransform::SetSizeDelta(Vector2 size) { SceneChanges::Set(_sizeDelta, size); }
 
 Vector2 RectTransform::AnchoredPosition() const {
     Sync(ParentRect());
@@ -92,7 +93,7 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    _anchoredPosition = position;
+    SceneChanges::Set(_anchoredPosition, position);
     Push(ParentRect());
 }
 
@@ -100,7 +101,7 @@ Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Scale(_si
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - OffsetMin();
-    _sizeDelta -= change;
+    SceneChanges::Set(_sizeDelta, _sizeDelta - change);
     SetAnchoredPosition(_anchoredPosition + Scale(change, Vector2::One() - _pivot));
 }
 
@@ -108,7 +109,7 @@ Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Scale(_si
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - OffsetMax();
-    _sizeDelta += change;
+    SceneChanges::Set(_sizeDelta, _sizeDelta + change);
     SetAnchoredPosition(_anchoredPosition + Scale(change, _pivot));
 }
 
@@ -116,8 +117,10 @@ engine::Rect RectTransform::Rect() const { return RectIn(ParentRect()); }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const engine::Rect parent = ParentRect();
-    if (axis == Axis::Horizontal) _sizeDelta.x = size - parent.width * (_anchorMax.x - _anchorMin.x);
-    else _sizeDelta.y = size - parent.height * (_anchorMax.y - _anchorMin.y);
+    Vector2 sizeDelta = _sizeDelta;
+    if (axis == Axis::Horizontal) sizeDelta.x = size - parent.width * (_anchorMax.x - _anchorMin.x);
+    else sizeDelta.y = size - parent.height * (_anchorMax.y - _anchorMin.y);
+    SceneChanges::Set(_sizeDelta, sizeDelta);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
@@ -158,6 +161,24 @@ bool RectTransform::TakeSizeChange(Vector2 size) {
     const bool changed = _laidOutSize && *_laidOutSize != size;
     _laidOutSize = size;
     return changed;
+}
+
+const Matrix2D& RectTransform::LocalMatrix() {
+    const Transform& t = transform();
+    if (_localMatrixVersion != t.Version()) {
+        _localMatrix = Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        _localMatrixVersion = t.Version();
+    }
+    return _localMatrix;
+}
+
+const std::vector<RectTransform*>& RectTransform::ChildRects() {
+    if (_childRectsShape != SceneChanges::Shape()) {
+        _childRects.clear();
+        for (const Transform* child : transform().Children()) _childRects.push_back(child->gameObject().GetComponent<RectTransform>());
+        _childRectsShape = SceneChanges::Shape();
+    }
+    return _childRects;
 }
 
 }  // namespace engine

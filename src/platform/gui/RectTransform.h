@@ -3,7 +3,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,11 @@ public:
     // True when the size differs from the one seen by the previous layout, or at the first
     // layout from the one at its creation.
     bool TakeSizeChange(Vector2 size);
+    // The Transform's local matrix, worked out again only after the Transform changes.
+    const Matrix2D& LocalMatrix();
+    // The RectTransform of each child in order (null for a child without one), looked up
+    // again only after the scene's shape changes.
+    const std::vector<RectTransform*>& ChildRects();
 
     // The UI parts of this object, which register here from their creation to their end, so
     // the layout finds them without searching the object's components.
@@ -102,6 +109,10 @@ private:
     mutable std::optional<Vector2> _writtenLocal;  // local x, y as last written to the Transform
     std::optional<Vector2> _laidOutSize;
     Parts _parts;
+    Matrix2D _localMatrix;
+    std::optional<unsigned> _localMatrixVersion;  // the Transform's version it was worked out at
+    std::vector<RectTransform*> _childRects;
+    std::optional<uint64_t> _childRectsShape;  // SceneChanges::Shape() when they were looked up
 
     static std::vector<CanvasGroup*>& ListOf(Parts& p, CanvasGroup*) { return p.groups; }
     static std::vector<HorizontalLayoutGroup*>& ListOf(Parts& p, HorizontalLayoutGroup*) { return p.rows; }

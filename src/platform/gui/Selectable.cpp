@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EnumField.h"
 #include "platform/gui/EventSystem.h"
@@ -85,10 +86,10 @@ void Selectable::OnEnable() { Registered().push_back(this); }
 
 void Selectable::OnDisable() {
     std::erase(Registered(), this);
-    _pressed = false;
+    SceneChanges::Set(_pressed, false);
     EventSystem* events = EventSystem::Current();
     if (events && events->CurrentSelectedGameObject() == &gameObject()) events->SetSelectedGameObject(nullptr);
-    _selected = false;
+    SceneChanges::Set(_selected, false);
 }
 
 bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::EffectOn(gameObject()).interactable; }
@@ -101,20 +102,26 @@ void Selectable::SetExplicitNavigation(Selectable* up, Selectable* down, Selecta
     _selectOnRight = right;
 }
 
+// The tint follows at the next layout.
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    _targetGraphic = graphic;
+    SceneChanges::Changed();
+}
+
 void Selectable::Select() {
     if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(&gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
-    _pressed = true;
+    SceneChanges::Set(_pressed, true);
     if (_navigation != NavigationMode::None) Select();
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
+void Selectable::OnPointerUp(PointerEventData&) { SceneChanges::Set(_pressed, false); }
 
-void Selectable::OnSelect() { _selected = true; }
-void Selectable::OnDeselect() { _selected = false; }
+void Selectable::OnSelect() { SceneChanges::Set(_selected, true); }
+void Selectable::OnDeselect() { SceneChanges::Set(_selected, false); }
 
 void Selectable::OnMove(MoveDirection direction) {
     if (Selectable* next = FindSelectable(direction)) next->Select();

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/gui/EventHandlers.h"
 #include "platform/gui/Graphic.h"
 
@@ -27,7 +28,7 @@ public:
     enum class NavigationMode { None, Horizontal, Vertical, Automatic, Explicit };
 
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { SceneChanges::Set(_interactable, interactable); }
     // Its own switch and the canvas groups above it.
     bool IsInteractable() const;
 
@@ -36,7 +37,7 @@ public:
     void SetExplicitNavigation(Selectable* up, Selectable* down, Selectable* left, Selectable* right);
 
     Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
-    void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
+    void SetTargetGraphic(Graphic* graphic);
 
     // Makes this the event system's selected object.
     void Select();
