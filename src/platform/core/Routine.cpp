@@ -49,8 +49,9 @@ Promise::~promise_type() {
 
 namespace {
 // Free frames by size, in classes of FrameGranule bytes, each list linked through the
-// frames themselves. Larger frames go straight to the heap. A pooled frame is poisoned
-// for the address sanitizer until it is handed out again.
+// frames themselves. Larger frames go straight to the heap. A pooled frame past its link
+// is poisoned for the address sanitizer until it is handed out again (the link stays
+// readable, so that the leak checker follows the list).
 constexpr std::size_t FrameGranule = 64;
 constexpr std::size_t FrameClasses = 64;
 struct FreeFrame {
@@ -65,7 +66,7 @@ void* Promise::operator new(std::size_t size) {
     const std::size_t c = FrameClass(size);
     if (c >= FrameClasses || !freeFrames[c]) return ::operator new(c * FrameGranule);
     FreeFrame* frame = freeFrames[c];
-    ASAN_UNPOISON_MEMORY_REGION(frame, c * FrameGranule);
+    ASAN_UNPOISON_MEMORY_REGION(frame + 1, c * FrameGranule - sizeof(FreeFrame));
     freeFrames[c] = frame->next;
     return frame;
 }
@@ -76,7 +77,7 @@ void Promise::operator delete(void* frame, std::size_t size) noexcept {
     auto* node = static_cast<FreeFrame*>(frame);
     node->next = freeFrames[c];
     freeFrames[c] = node;
-    ASAN_POISON_MEMORY_REGION(frame, c * FrameGranule);
+    ASAN_POISON_MEMORY_REGION(node + 1, c * FrameGranule - sizeof(FreeFrame));
 }
 
 namespace {
