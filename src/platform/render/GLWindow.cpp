@@ -73,6 +73,9 @@ void GLWindow::BindFramebuffer() {
     glViewport(0, 0, _width, _height);
 }
 
-void GLWindow::Present() { SDL_GL_SwapWindow(_window); }
+void GLWindow::Present() {
+    glFlush();  // a swap of an offscreen surface does nothing, and the driver would keep the frame's work queued
+    SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace engine
