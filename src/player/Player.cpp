@@ -220,6 +220,7 @@ void Player::Update() {
     } else {
         UpdateWhileSimulatingBody(dt);
     }
+    ReturnIfOffTheCourse();
     if (_state == PlayerState::ResetAtLastObjectiveNormalWait) {
         _ragdollTimer += dt;
         if (_ragdollTimer > 1) _nextState = PlayerState::ResetAtLastObjectiveNormal;

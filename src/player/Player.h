@@ -60,6 +60,8 @@ public:
     static constexpr std::array<int, 9> PlayerBackflipsSecond{0, 4, 5, 6, 7, 8, 9, 10, 11};
     static constexpr const char* SpawnPointPath = "Models/SpawnPoint";
     static constexpr const char* SpawnPoint2Path = "Models/SpawnPoint2";
+    // The courses' soil reaches down to here (tools/level/scenery.py); nothing lies below.
+    static constexpr float CourseBottom = -40;
 
     Player();
     ~Player() override;
@@ -266,6 +268,11 @@ private:
     void FinishRespawn();
     void Respawn(engine::Vector2 at, bool rightFacing);
     void RespawnAtSpawnPoint();
+    // The whole respawn at the spawn point, asked for by the player or not.
+    void RespawnFullyAtSpawnPoint();
+    // Below the bottom of the course (carried over a wall by a drag) there is nothing to land
+    // on: such an athlete is back at its spawn point.
+    void ReturnIfOffTheCourse();
     void PlaceAt(engine::Vector2 at);
     void ReportRespawn();
     void ResetFully(bool place, engine::Vector2 at);

@@ -221,10 +221,18 @@ void Player::ResetAtSpawnPointNormal() {
 
 void Player::ResetAtSpawnPointByPlayer() {
     if (_ragdollRigidBodies.empty() || !CanRespawnByPlayer()) return;
+    RespawnFullyAtSpawnPoint();
+}
+
+void Player::RespawnFullyAtSpawnPoint() {
     BeginRespawn(true);
     RespawnAtSpawnPoint();
     FinishRespawn();
     ReportRespawn();
+}
+
+void Player::ReturnIfOffTheCourse() {
+    if (position.y < CourseBottom && _lives > 0) RespawnFullyAtSpawnPoint();
 }
 
 void Player::ResetAtNormalObjective(GameObjective* objective) {

@@ -252,3 +252,21 @@ TEST(PlayerFaults, AnAthleteStoodUpInTheAirAboveWaterSwimsOnceItComesDown) {
         << "stuck in " << game::test::StateName(p.State());
     ExpectSwimsOffRight(course);
 }
+
+// A drag in practice can carry the ragdoll over a course's end wall; below the course there is
+// nothing to land on, and the athlete fell for good.
+TEST(PlayerFaults, AnAthleteCarriedOffTheCourseIsBackAtItsSpawnPoint) {
+    TestCourse course;
+    auto& p = course.player();
+    p.SetPractice(true);
+    p.SetAdvanced(true);
+    course.StartAt(TestCourse::FlatX);
+    p.ResetAtPosition(-40, 5);  // beyond the course's west end
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() == PlayerState::Fall; }, 30));
+    ASSERT_TRUE(course.StepUntil([&] { return p.State() != PlayerState::Fall; }, 5 * 60)) << p.Y();
+    course.Step(60);
+    EXPECT_EQ(p.State(), PlayerState::Stand);
+    EXPECT_NEAR(p.X(), TestCourse::FlatX, 0.5f);
+    EXPECT_NEAR(p.Y(), 0, 0.5f);
+    EXPECT_EQ(p.Lives(), game::Player::FullLives);
+}
