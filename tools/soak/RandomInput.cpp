@@ -1,8 +1,12 @@
 #include "soak/RandomInput.h"
 
+#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Button.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "player/Player.h"
 #include "support/UiKit.h"
 #include "support/VirtualInput.h"
 
@@ -16,7 +20,7 @@ using engine::test::VirtualInput;
 
 namespace {
 // Chances per frame of a new press, and how many presses may be held together.
-constexpr float PlayPressChance = 0.15f, MenuPressChance = 0.06f, MenuClickChance = 0.006f;
+constexpr float PlayPressChance = 0.15f, MenuPressChance = 0.06f, MenuClickChance = 0.006f, GrabChance = 0.002f;
 constexpr size_t PlayHoldsAtOnce = 4, MenuHoldsAtOnce = 2;
 constexpr int LongestPlayHold = 120, LongestMenuHold = 8;
 // The heading turns about every 40 s; steering along it comes this much more often than
@@ -29,6 +33,9 @@ constexpr float TravelStartChance = 1.0f / 1200, TravelEndChance = 1.0f / 900;
 constexpr float TravelRunning = 2, TravelClimbing = 3, TravelTricks = 0.15f, TravelOthers = 0.3f, TravelAgainstHeading = 0.25f;
 constexpr size_t TravelHoldsAtOnce = 2;
 constexpr int TravelHoldMin = 40;
+// A grab holds up to two seconds and moves the pointer up to this many pixels a frame.
+constexpr int LongestGrab = 120;
+constexpr float GrabSpeed = 40;
 }  // namespace
 
 RandomInput::RandomInput(std::mt19937& random, int gamepads)
@@ -108,11 +115,15 @@ void RandomInput::Frame(bool menus) {
     if (chance(_random) < (_travelMood ? TravelEndChance : TravelStartChance)) _travelMood = !_travelMood;
     _leaning = !menus;
     if (Clicking()) {
-        StepClick();
+        StepDrag();
         return;
     }
     if (menus && chance(_random) < MenuClickChance) {
         ClickRandomButton();
+        return;
+    }
+    if (!menus && chance(_random) < GrabChance) {
+        GrabAnAthlete();
         return;
     }
     const size_t atOnce = menus ? MenuHoldsAtOnce : Travelling() ? TravelHoldsAtOnce : PlayHoldsAtOnce;
@@ -120,21 +131,48 @@ void RandomInput::Frame(bool menus) {
         StartHold(menus ? _menuOptions : _playOptions, menus ? LongestMenuHold : LongestPlayHold);
 }
 
-void RandomInput::Click(engine::Vector2 point) {
-    _clickPoint = point;
-    _clickFrame = 0;
-    StepClick();
+void RandomInput::Click(engine::Vector2 point) { Drag(point, 0, {}); }
+
+void RandomInput::Drag(engine::Vector2 point, int heldFrames, engine::Vector2 step) {
+    _dragPoint = point;
+    _dragHeld = heldFrames;
+    _dragStep = step;
+    _dragFrame = 0;
+    StepDrag();
 }
 
-void RandomInput::StepClick() {
-    switch (_clickFrame++) {
-        case 0: VirtualInput::Move(_mouse.Position(), _clickPoint); break;
-        case 1: VirtualInput::Press(_mouse.LeftButton()); break;
-        default:
-            VirtualInput::Release(_mouse.LeftButton());
-            _clickFrame = -1;
-            break;
+void RandomInput::StepDrag() {
+    const int frame = _dragFrame++;
+    if (frame == 0) {
+        VirtualInput::Move(_mouse.Position(), _dragPoint);
+    } else if (frame == 1) {
+        VirtualInput::Press(_mouse.LeftButton());
+    } else if (frame - 2 < _dragHeld) {
+        // The pointer stays on the screen, as a finger does.
+        _dragPoint += _dragStep;
+        _dragPoint.x = std::clamp(_dragPoint.x, 0.0f, static_cast<float>(engine::Screen::Width()));
+        _dragPoint.y = std::clamp(_dragPoint.y, 0.0f, static_cast<float>(engine::Screen::Height()));
+        VirtualInput::Move(_mouse.Position(), _dragPoint);
+    } else {
+        VirtualInput::Release(_mouse.LeftButton());
+        _dragFrame = -1;
     }
+}
+
+// On one of the athletes' bodies, then away in a random direction and speed.
+void RandomInput::GrabAnAthlete() {
+    engine::Camera* camera = engine::Camera::Main();
+    const auto bodies = engine::GameObject::FindObjectsOfType<engine::Rigidbody2D>();
+    std::vector<engine::Rigidbody2D*> parts;
+    for (engine::Rigidbody2D* body : bodies)
+        if (body->Simulated() && body->gameObject().GetComponentInParent<game::Player>()) parts.push_back(body);
+    if (!camera || parts.empty()) return;
+    const engine::Rigidbody2D& part = *parts[std::uniform_int_distribution<size_t>(0, parts.size() - 1)(_random)];
+    const engine::Vector3 at = camera->WorldToScreenPoint({part.Position().x, part.Position().y, 0});
+    const int frames = std::uniform_int_distribution<int>(1, LongestGrab)(_random);
+    const float speed = std::uniform_real_distribution<float>(0, GrabSpeed)(_random);
+    const float angle = std::uniform_real_distribution<float>(0, 6.2831853f)(_random);
+    Drag({at.x, at.y}, frames, {speed * std::cos(angle), speed * std::sin(angle)});
 }
 
 void RandomInput::ClickRandomButton() {

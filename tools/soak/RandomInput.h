@@ -18,7 +18,9 @@ namespace soak {
 // A restless player at a virtual keyboard, mouse and up to two pads: presses and holds the
 // game's keys and buttons for random lengths, a few at once. In play it steers the athletes
 // (now and then opening the in-game menu); in menus and dialogs it moves the selection,
-// presses, goes back, and clicks buttons with the mouse. Play leans one way along the course
+// presses, goes back, and clicks buttons with the mouse. Now and then in play it grabs an
+// athlete with the mouse and flings it about (practice lets a fallen one be dragged). Play
+// leans one way along the course
 // for half a minute or so at a time, and goes by turns from travelling (long runs, few
 // tricks) to trying everything where it got to, so that the athletes get everywhere.
 class RandomInput {
@@ -31,7 +33,7 @@ public:
     void Frame(bool menus);
     // A mouse click at a screen point over the next three frames: move, press, release.
     void Click(engine::Vector2 point);
-    bool Clicking() const { return _clickFrame >= 0; }
+    bool Clicking() const { return _dragFrame >= 0; }
 
 private:
     enum class Kind { Button, Stick, Dpad };
@@ -57,7 +59,10 @@ private:
     void ReleaseExpired();
     void Release(const Hold& hold);
     void ClickRandomButton();
-    void StepClick();
+    void GrabAnAthlete();
+    // Pointer to `point`, button down, `heldFrames` frames moving by `step` each, button up.
+    void Drag(engine::Vector2 point, int heldFrames, engine::Vector2 step);
+    void StepDrag();
     void Press(const Option& option, int frames);
     int HoldFrames(int longest, bool travelling);
     engine::Vector2 RandomDirection();
@@ -72,8 +77,9 @@ private:
     std::vector<Option> _playOptions;
     std::vector<Option> _menuOptions;
     std::vector<Hold> _holds;
-    engine::Vector2 _clickPoint;
-    int _clickFrame = -1;
+    engine::Vector2 _dragPoint, _dragStep;
+    int _dragFrame = -1;  // frames into the click or drag under way
+    int _dragHeld = 0;
     int _heading = 1;  // the way play leans along the course
     bool _leaning = false;  // in play rather than menus
     bool _travelMood = false;  // travelling by turns with trying everything
