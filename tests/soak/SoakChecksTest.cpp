@@ -125,7 +125,11 @@ TEST(SoakChecks, AnAthleteHeldInAPassingStateIsReported) {
     athlete.ResetAtPosition(TestCourse::FlatX, 30);
     ASSERT_TRUE(course.StepUntil([&] { return athlete.State() == PlayerState::Fall; }, 60));
     SoakChecks checks;
-    athlete.SetEnabled(false);  // never lands
+    // Still falling, it is on its way.
+    EXPECT_EQ(Soak(course.world(), checks, 1), "");
+    // Held where it is, it never lands.
+    athlete.SetEnabled(false);
+    athlete.GetComponent<engine::Rigidbody2D>()->SetSimulated(false);
     const std::string found = Soak(course.world(), checks, SoakChecks::StuckSeconds + 0.5f);
     EXPECT_NE(found.find("athlete \"Player\" is stuck in Fall"), std::string::npos) << found;
 }

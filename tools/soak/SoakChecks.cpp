@@ -125,7 +125,8 @@ void SoakChecks::CheckAthletes(float delta, const Prompts& prompts) {
     std::erase_if(_athletes, [](const AthleteWatch& w) { return !w.athlete || !w.athlete->gameObject().ActiveInHierarchy(); });
     for (game::Player* athlete : engine::GameObject::FindObjectsOfType<game::Player>()) {
         if (std::none_of(_athletes.begin(), _athletes.end(), [&](const AthleteWatch& w) { return w.athlete == athlete; })) {
-            AthleteWatch watch{athlete, athlete->State(), _scaledTime, {athlete->X(), athlete->Y()}, _scaledTime};
+            const engine::Vector2 at{athlete->X(), athlete->Y()};
+            AthleteWatch watch{athlete, athlete->State(), _scaledTime, at, _scaledTime, at, _scaledTime};
             _athletes.push_back(watch);
         }
     }
@@ -155,22 +156,27 @@ void SoakChecks::CheckAthlete(AthleteWatch& watch, float delta, const Prompts& p
         if (watch.deadFor > ResultsAfterDeathSeconds)
             Report(name + " has no lives left and no results have shown for " + Describe(ResultsAfterDeathSeconds) + " s");
         Restart(watch, now);
-        watch.stateSince = now;
+        watch.stateSince = watch.passingSince = now;
         return;
     }
     watch.deadFor = 0;
     if (prompts.Waiting() || state != watch.state) {
         watch.state = state;
-        watch.stateSince = now;
+        watch.stateSince = watch.passingSince = now;
+        watch.passingAt = at;
         Restart(watch, now);
         return;
     }
     if ((at - watch.anchor).Magnitude() > MovedDistance) Restart(watch, now);
+    if ((at - watch.passingAt).Magnitude() > PassingDistance) {
+        watch.passingAt = at;
+        watch.passingSince = now;
+    }
 
     const float stateAge = now - watch.stateSince;
-    if (Passing(state) && stateAge > StuckSeconds) {
-        Report(name + " is stuck in " + game::test::StateName(state) + " for " + Describe(stateAge) + " s at " + Describe(at));
-        watch.stateSince = now;
+    if (Passing(state) && now - watch.passingSince > StuckSeconds) {
+        Report(name + " is stuck in " + game::test::StateName(state) + " for " + Describe(now - watch.passingSince) + " s at " + Describe(at));
+        watch.passingSince = now;
         return;
     }
     if (watch.firstPress < 0 && ((actionPressed && ActionMoves(state, stateAge)) || (directionPressed && DirectionMoves(state, stateAge))))

@@ -29,8 +29,10 @@ struct Finding {
 // dialog or menu with no way out, no results after the last life, and any error logged.
 class SoakChecks {
 public:
-    // An athlete pressed but unmoved, or in a passing state, this long (game time) is stuck.
+    // An athlete pressed but unmoved, or in a passing state that goes nowhere (a fall from
+    // high up goes on), this long (game time) is stuck.
     static constexpr float StuckSeconds = 5;
+    static constexpr float PassingDistance = 1;
     // A press gets this long (game time) to act before it counts as unanswered.
     static constexpr float AnswerSeconds = 1;
     // The game may stand still this long with nothing on screen to answer; the tutorial's
@@ -59,6 +61,8 @@ private:
         engine::Ref<game::Player> athlete;
         game::PlayerState state;
         float stateSince;          // scaled game time
+        engine::Vector2 passingAt; // a passing state's place, while it goes nowhere
+        float passingSince;        // scaled game time
         engine::Vector2 anchor;    // where it was when the window began
         float windowSince;         // scaled game time
         float firstPress = -1;     // the first press in the window that should have moved it
