@@ -13,6 +13,7 @@ namespace engine {
 class ForeignAllocations {
 public:
     ForeignAllocations() {
+        ++_depth;
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_disable();
 #endif
@@ -21,9 +22,16 @@ public:
 #if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
 #endif
+        --_depth;
     }
     ForeignAllocations(const ForeignAllocations&) = delete;
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
+
+    // True inside such a scope on this thread: a count of our own allocations leaves it out.
+    static bool Inside() { return _depth > 0; }
+
+private:
+    static inline thread_local int _depth = 0;
 };
 
 }  // namespace engine
