@@ -19,6 +19,7 @@ using game::PlayerState;
 
 namespace {
 
+// An athlete that moved this far answered its presses; a time scale below this stands still.
 constexpr float MovedDistance = 0.05f;
 constexpr float StillTimeScale = 0.01f;
 // A crashed athlete gets up on a press only after this long on the ground.
