@@ -148,9 +148,11 @@ void GameController::Awake() {
     AssignConnectedGamepads();
 }
 
+// A scene loaded in play swaps in at the end of a frame, and the next frame's input comes
+// before Start: the actions wait for Start, which finds the menu, the level record and the sounds.
 void GameController::OnEnable() {
     BindOverlay(true);
-    _inputActions->Enable();
+    if (_startDone) _inputActions->Enable();
     BindOrientationListener(true);
 }
 
@@ -187,6 +189,8 @@ void GameController::BindOrientationListener(bool bind) {
 }
 
 void GameController::Start() {
+    _startDone = true;
+    _inputActions->Enable();
     engine::Time::SetFixedDeltaTime(PhysicsStep);
     FindMenuObjects();
     if ((_freestyleTimer = FindNamed<FreestyleTimer>("FreestyleTimer"))) {

@@ -345,6 +345,7 @@ private:
     engine::RoutineHandle _deathSlomoCoroutine;
     std::vector<engine::RoutineHandle> _delayedCalls;  // pending RunAfterDelay calls
     std::unique_ptr<InputActions> _inputActions;
+    bool _startDone = false;  // Start has run: the input actions may be on
     GamepadOverlay* _gamepad = nullptr;
     float _lastThumbstickX = 0;
     float _lastThumbstickY = 0;

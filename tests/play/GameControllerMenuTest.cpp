@@ -94,6 +94,24 @@ TEST(GameControllerMenu, EscapeOpensAndClosesItFromTheKeyboard) {
     EXPECT_EQ(Alpha("Canvas/GameMenu"), 0);
 }
 
+// A course loaded from the home scene swaps in at the end of a frame; the next frame's input
+// comes before the controller's Start has found its menu and level record.
+TEST(GameControllerMenu, TheMenuKeyInACoursesFirstFrameWaitsForTheCourseToStart) {
+    engine::test::World world;
+    auto& keyboard = VirtualInput::AddKeyboard();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneAsync("level1"));
+    world.Step();
+    VirtualInput::Press(keyboard, engine::Key::Escape);
+    world.Step();
+    VirtualInput::Release(keyboard, engine::Key::Escape);
+    world.Step(30);
+    EXPECT_TRUE(Dialog("GetReadyDialog").IsVisible());
+    EXPECT_EQ(Alpha("Canvas/GameMenu"), 0);
+    VirtualInput::Hold(world, keyboard.KeyControl(engine::Key::Escape), 1);
+    world.Step(30);
+    EXPECT_EQ(Alpha("Canvas/GameMenu"), 1);
+}
+
 TEST(GameControllerMenu, ATabShowsItselfOnlyAndFillsItsPanel) {
     Practising level;
     level.controller->ShowGameMenu();
