@@ -59,10 +59,13 @@ int main(int argc, char** argv) {
 
     int faulty = 0;
     for (const soak::Mode* mode : modes) {
+        // The mode and seed go out first: a crash leaves them as the last line.
+        std::printf("soak: %-20.*s seed %u: ", static_cast<int>(mode->name.size()), mode->name.data(), static_cast<unsigned>(seed));
+        std::fflush(stdout);
         const soak::ModeReport report = soak::SoakMode(*mode, static_cast<unsigned>(seed), static_cast<float>(minutes * 60));
         const int name = static_cast<int>(report.mode.size());
-        std::printf("soak: %-20.*s %7.1f game-min in %6.1f s (%5.1fx real time), %d launch%s: %s\n", name, report.mode.data(),
-                    report.gameSeconds / 60, report.wallSeconds, report.gameSeconds / report.wallSeconds, report.launches,
+        std::printf("%7.1f game-min in %6.1f s (%5.1fx real time), %d launch%s: %s\n", report.gameSeconds / 60,
+                    report.wallSeconds, report.gameSeconds / report.wallSeconds, report.launches,
                     report.launches == 1 ? "" : "es", report.findings.empty() ? "clean" : "FAULT");
         for (const soak::Finding& finding : report.findings)
             std::printf("soak: FAULT in mode %.*s, seed %u, at %.2f s of game time: %s\n", name, report.mode.data(),
