@@ -10,8 +10,8 @@ class SceneChanges {
 public:
     // The shape: objects moved in the hierarchy or reordered, components attached or destroyed.
     static uint64_t Shape() { return _shape; }
-    // Every change that a layout reads: the shape's, a transform's, an activation, a component
-    // switched on or off, a UI setting.
+    // Every change that a layout reads: the shape's, an activation, a component switched on or
+    // off, a UI setting, a change of a transform that counts its changes (Transform::CountChanges).
     static uint64_t Any() { return _any; }
 
     static void ShapeChanged() {

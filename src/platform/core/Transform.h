@@ -69,13 +69,16 @@ public:
 
     // Bumped by every change of this transform (not of its parents).
     unsigned Version() const { return _version; }
+    // From now on this transform's changes count in SceneChanges::Any(): something worked
+    // out from the scene (the UI layout) reads it.
+    void CountChanges() { _countsChanges = true; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void Touch() {
         ++_version;
-        SceneChanges::Changed();
+        if (_countsChanges) SceneChanges::Changed();
     }
 
     GameObject* _gameObject;
@@ -85,6 +88,7 @@ private:
     float _localRotation = 0;
     Vector3 _localScale{1, 1, 1};
     unsigned _version = 0;
+    bool _countsChanges = false;
 };
 
 }  // namespace engine

@@ -76,7 +76,8 @@ void Canvas::LayOut() {
     if (!IsActiveAndEnabled()) return;
     if (IsRootCanvas()) FitToScreen();
 
-    const Transform* parent = transform().Parent();
+    Transform* parent = transform().Parent();
+    for (Transform* above = parent; above; above = above->Parent()) above->CountChanges();
     const Matrix2D parentToWorld = parent ? parent->LocalToWorld() : Matrix2D{};
     const CanvasGroup::Effect above = parent ? CanvasGroup::EffectOn(parent->gameObject()) : CanvasGroup::Effect{};
     Visit(gameObject(), GetComponent<RectTransform>(), {}, parentToWorld, above);
@@ -89,6 +90,7 @@ void Canvas::Visit(GameObject& object, RectTransform* rectTransform, const engin
                    const CanvasGroup::Effect& above) {
     if (!object.ActiveInHierarchy()) return;
     Transform& t = object.transform();
+    t.CountChanges();  // the next layout needs to know of its changes
     // An object without a rectangle carries no UI parts; its children lay out in an empty one.
     if (!rectTransform) {
         const Matrix2D toWorld = parentToWorld * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());

@@ -99,6 +99,12 @@ TEST(LayoutReuse, TheLayoutAfterAChangeIsTheOneFromScratch) {
              GameObject::Destroy(&p.a);
              p.world.Step();
          }},
+        {"the canvas's parent moved", [](Panel& p) {
+             GameObject* holder = GameObject::Create("Holder");
+             p.ui.CanvasObject().transform().SetParent(&holder->transform(), false);
+             p.LaidOut();
+             holder->transform().SetLocalPosition({30, 40, 0});
+         }},
         {"the screen resized", [](Panel&) { Screen::SetSize(640, 360); }},
         {"the scale factor", [](Panel& p) { p.scaler.SetScaleFactor(2); }},
     };
