@@ -5,8 +5,6 @@
 #include "platform/core/SceneChanges.h"
 #include "platform/gui/RectTransform.h"
 
-#include <vector>
-
 namespace engine {
 
 void CanvasGroup::Describe(Fields& f) {
@@ -29,17 +27,12 @@ CanvasGroup::Effect CanvasGroup::Apply(const Effect& above) const {
 }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
-    // Groups apply from the top down; gather the chain first, stopping at a group that ignores its parents.
-    std::vector<const CanvasGroup*> chain;
-    for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-        const auto* group = t->gameObject().GetComponent<CanvasGroup>();
-        if (!group || !group->Enabled()) continue;
-        chain.push_back(group);
-        if (group->_ignoreParentGroups) break;
-    }
-    Effect effect;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) effect = (*it)->Apply(effect);
-    return effect;
+    // Groups apply from the top down: the chain above first, up to a group that ignores its parents.
+    const auto* group = object.GetComponent<CanvasGroup>();
+    if (group && group->Enabled() && group->_ignoreParentGroups) return group->Apply({});
+    const Transform* parent = object.transform().Parent();
+    const Effect above = parent ? EffectOn(parent->gameObject()) : Effect{};
+    return group ? group->Apply(above) : above;
 }
 
 }  // namespace engine

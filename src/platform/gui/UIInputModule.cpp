@@ -120,10 +120,10 @@ void UIInputModule::Navigate(MoveDirection direction) {
 
 void UIInputModule::Process() {
     EventSystem& events = _owner;
-    // Handlers may enable or disable the event system, which clears the queue: work on a copy.
-    const std::vector<Queued> queued = std::move(_queue);
-    _queue.clear();
-    for (const Queued& q : queued) {
+    // Handlers may enable or disable the event system, which clears the queue: work on the
+    // events taken out of it, in a buffer kept for its capacity.
+    _processing.swap(_queue);
+    for (const Queued& q : _processing) {
         switch (q.kind) {
             case Kind::PointerDown: events.PointerDown(q.pointerId, q.value); break;
             case Kind::PointerMove: events.PointerMove(q.pointerId, q.value); break;
@@ -133,6 +133,7 @@ void UIInputModule::Process() {
             case Kind::Cancel: events.Cancel(); break;
         }
     }
+    _processing.clear();
     if (_held != MoveDirection::None && Time::UnscaledTime() >= _nextRepeat) {
         _nextRepeat += RepeatInterval;
         events.Move(_held);

@@ -50,6 +50,7 @@ private:
     InputAction* _navigate;
     InputAction* _point;
     std::vector<Queued> _queue;
+    std::vector<Queued> _processing;  // Process's, kept for its capacity
     Vector2 _mousePosition;
     bool _enabled = false;
     MoveDirection _held = MoveDirection::None;

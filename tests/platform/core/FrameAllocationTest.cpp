@@ -130,13 +130,8 @@ TEST_P(HeadlessPlay, AllocatesNothingPerFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameAllocation, HeadlessPlay,
-                         testing::Values(PlayState{"TheGetReadyDialogOpen", GameMode::OnePlayer, [] {}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-// Off until the UI's keyboard navigation stops allocating: CanvasGroup::EffectOn's list of
-// groups (through Selectable::IsInteractable, when a navigation key finds nothing selected)
-// and the copy of UIInputModule::Process's queue.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FrameAllocation, HeadlessPlay,
-                         testing::Values(PlayState{"OneAthleteWalkingAndFlipping", GameMode::OnePlayer, StartPlay, true},
+                         testing::Values(PlayState{"TheGetReadyDialogOpen", GameMode::OnePlayer, [] {}, false},
+                                         PlayState{"OneAthleteWalkingAndFlipping", GameMode::OnePlayer, StartPlay, true},
                                          PlayState{"TwoAthletes", GameMode::TwoPlayers, StartTwoPlayerPractice, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,8 +141,7 @@ void PlayEveryStepSound() {
     for (int i = 0; i < 200; ++i) SoundManager::Instance()->PlayStepSound();
 }
 
-// Off for the same UI navigation sites as the headless walks.
-TEST(FrameAllocation, DISABLED_PlayInAWindowAllocatesNothingPerFrameOutsideTheDriver) {
+TEST(FrameAllocation, PlayInAWindowAllocatesNothingPerFrameOutsideTheDriver) {
     engine::test::ShotWindow window(1280, 720, "FrameAllocation");
     if (!window.HasWindow()) GTEST_SKIP() << "no GL window: " << window.WindowError();
     engine::SceneManager::LoadScene("level1");
