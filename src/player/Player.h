@@ -199,6 +199,8 @@ private:
 
     // States and movement (PlayerStates.cpp).
     bool CrashPending() const;
+    // A landing on the feet graded this frame, standing at the next physics step.
+    bool LandingPending() const;
     // The state the next physics step leaves the athlete in.
     PlayerState UpcomingState() const { return _nextState != PlayerState::None ? _nextState : _state; }
     // Runs the entry action of `next`; false when the entry ends the physics step.

@@ -33,13 +33,15 @@ constexpr float NoTap = -std::numeric_limits<float>::infinity();
 }  // namespace
 
 bool Player::CrashPending() const { return _nextState == PlayerState::Ragdoll && _state != PlayerState::Ragdoll; }
+bool Player::LandingPending() const { return _nextState == PlayerState::BackflipStand && _state != PlayerState::BackflipStand; }
 
 void Player::Action() {
     if (_lives <= 0) return;
     if (_recovering) SetRecovering(false);
     _recoveringEnabled = false;
-    // A crash waiting for the next step is not undone by a button.
-    if (CrashPending()) return;
+    // A crash or a landing waiting for the next step is not undone by a button: a flip
+    // phase entered over a landing left the athlete standing in a flip state for good.
+    if (CrashPending() || LandingPending()) return;
     switch (_state) {
         case PlayerState::Stand:
         case PlayerState::BackflipStand: _nextState = PlayerState::BackflipChair; break;

@@ -270,3 +270,16 @@ TEST(PlayerFaults, AnAthleteCarriedOffTheCourseIsBackAtItsSpawnPoint) {
     EXPECT_NEAR(p.Y(), 0, 0.5f);
     EXPECT_EQ(p.Lives(), game::Player::FullLives);
 }
+
+TEST(PlayerFaults, ALandingOnTheFeetInAFlipPoseIsNotUndoneByAPressInTheSameFrame) {
+    TestCourse course;
+    auto& p = course.player();
+    course.StartAt(TestCourse::FlatX);
+    course.PressActionAt({0, 30, 42}, 0);  // crouch, jump, flip; no landing press
+    ASSERT_TRUE(course.StepUntil([&] { return !course.reports().landings.empty(); }, 180));
+    ASSERT_NE(course.reports().landings.back(), game::PlayerResults::Dead);
+    ASSERT_EQ(p.State(), PlayerState::Backflip1);  // standing waits for the next physics step
+    p.Action();  // the landing press, late
+    course.Step();
+    EXPECT_EQ(p.State(), PlayerState::BackflipStand);
+}
