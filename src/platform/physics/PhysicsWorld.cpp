@@ -88,24 +88,24 @@ std::optional<std::array<float, 3>> ReadFloats(const nlohmann::json& v, size_t c
     return out;
 }
 
-Vector2 ReadVector2(const nlohmann::json& j, const char* key, Vector2 fallback) {
+Vector2 ReadVector2(const nlohmann::json& j, const char* key, Vector2 fallback, const PhysicsWorld::SettingProblem& problem) {
     if (!j.contains(key)) return fallback;
     if (const auto v = ReadFloats(j[key], 2)) return {(*v)[0], (*v)[1]};
-    Log::Error(std::string("scene settings: /settings/physics/") + key + ": expected [x, y]");
+    problem(key, -1, "expected [x, y]");
     return fallback;
 }
 
-Vector3 ReadVector3(const nlohmann::json& j, const char* key, Vector3 fallback) {
+Vector3 ReadVector3(const nlohmann::json& j, const char* key, Vector3 fallback, const PhysicsWorld::SettingProblem& problem) {
     if (!j.contains(key)) return fallback;
     if (const auto v = ReadFloats(j[key], 3)) return {(*v)[0], (*v)[1], (*v)[2]};
-    Log::Error(std::string("scene settings: /settings/physics/") + key + ": expected [x, y, z]");
+    problem(key, -1, "expected [x, y, z]");
     return fallback;
 }
 
-int ReadIterations(const nlohmann::json& j, const char* key, int fallback) {
+int ReadIterations(const nlohmann::json& j, const char* key, int fallback, const PhysicsWorld::SettingProblem& problem) {
     if (!j.contains(key)) return fallback;
     if (const auto n = j[key].is_number_integer() ? JsonNumberAs<int>(j[key]) : std::nullopt; n && *n >= 1) return *n;
-    Log::Error(std::string("scene settings: /settings/physics/") + key + ": expected a whole number of at least 1");
+    problem(key, -1, "expected a whole number of at least 1");
     return fallback;
 }
 }  // namespace
@@ -178,24 +178,26 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     _ground->SetTransform(_ground->GetPosition(), _ground->GetAngle());
 }
 
+// A scene's own settings that cannot be read refuse the scene, as other scene errors do.
+// The project's file was cleaned of what it could not read when it was loaded, so what
+// remains wrong after the merge is the scene's.
 void PhysicsWorld::SceneLoading(const nlohmann::json& settings) {
     nlohmann::json physics = ProjectSettings();
     if (auto it = settings.find("physics"); it != settings.end()) {
-        if (!it->is_object()) {
-            Log::Error("scene settings: /settings/physics: expected an object");
-        } else {
-            // The scene's settings replace the project's, except that ignored layer pairs add up.
-            for (auto entry = it->begin(); entry != it->end(); ++entry) {
-                const bool pairs = entry.key() == "ignoreLayerCollisions" && entry->is_array() && physics[entry.key()].is_array();
-                if (!pairs) {
-                    physics[entry.key()] = *entry;
-                    continue;
-                }
-                for (const auto& pair : *entry) physics[entry.key()].push_back(pair);
+        if (!it->is_object()) throw SceneError("/settings/physics: expected an object");
+        // The scene's settings replace the project's, except that ignored layer pairs add up.
+        for (auto entry = it->begin(); entry != it->end(); ++entry) {
+            const bool pairs = entry.key() == "ignoreLayerCollisions" && entry->is_array() && physics[entry.key()].is_array();
+            if (!pairs) {
+                physics[entry.key()] = *entry;
+                continue;
             }
+            for (const auto& pair : *entry) physics[entry.key()].push_back(pair);
         }
     }
-    ApplySettings(physics);
+    ApplySettings(physics, [](const std::string& key, int pair, const std::string& what) {
+        throw SceneError("/settings/physics/" + key + (pair < 0 ? "" : "/" + std::to_string(pair)) + ": " + what);
+    });
 }
 
 // assets/settings/physics.json: the project's physics settings, which every scene starts from.
@@ -214,27 +216,42 @@ const nlohmann::json& PhysicsWorld::ProjectSettings() {
             Log::Error(e.what());
             it->second = nlohmann::json::object();
         }
+        DropUnreadable(it->second);
     }
     return it->second;
 }
 
-void PhysicsWorld::ApplySettings(const nlohmann::json& physics) {
+// Logs what the project's file holds that cannot be read and drops it, keeping the rest.
+// Reading applies the file to this world; the scene's load applies its settings next.
+void PhysicsWorld::DropUnreadable(nlohmann::json& project) {
+    std::vector<std::string> keys;
+    std::vector<size_t> pairs;
+    ApplySettings(project, [&](const std::string& key, int pair, const std::string& what) {
+        Log::Error("settings/physics.json: /" + key + (pair < 0 ? "" : "/" + std::to_string(pair)) + ": " + what);
+        if (pair < 0) keys.push_back(key);
+        else pairs.push_back(static_cast<size_t>(pair));
+    });
+    for (auto i = pairs.rbegin(); i != pairs.rend(); ++i) project["ignoreLayerCollisions"].erase(*i);
+    for (const auto& key : keys) project.erase(key);
+}
+
+void PhysicsWorld::ApplySettings(const nlohmann::json& physics, const SettingProblem& problem) {
     for (auto it = physics.begin(); it != physics.end(); ++it) {
         static const char* known[] = {"gravity", "gravity3D", "velocityIterations", "positionIterations", "ignoreLayerCollisions"};
         if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return it.key() == k; }))
-            Log::Error("scene settings: /settings/physics/" + it.key() + ": unknown setting");
+            problem(it.key(), -1, "unknown setting");
     }
-    SetGravity(ReadVector2(physics, "gravity", {0, DefaultGravityY}));
-    _gravity3D = ReadVector3(physics, "gravity3D", {0, DefaultGravityY, 0});
-    _velocityIterations = ReadIterations(physics, "velocityIterations", DefaultVelocityIterations);
-    _positionIterations = ReadIterations(physics, "positionIterations", DefaultPositionIterations);
+    SetGravity(ReadVector2(physics, "gravity", {0, DefaultGravityY}, problem));
+    _gravity3D = ReadVector3(physics, "gravity3D", {0, DefaultGravityY, 0}, problem);
+    _velocityIterations = ReadIterations(physics, "velocityIterations", DefaultVelocityIterations, problem);
+    _positionIterations = ReadIterations(physics, "positionIterations", DefaultPositionIterations, problem);
 
     for (int a = 0; a < Layers::Count; ++a)
         for (int b = a; b < Layers::Count; ++b) IgnoreLayerCollision(a, b, false);
     if (!physics.contains("ignoreLayerCollisions")) return;
     const auto& pairs = physics["ignoreLayerCollisions"];
     if (!pairs.is_array()) {
-        Log::Error("scene settings: /settings/physics/ignoreLayerCollisions: expected [[\"LayerA\", \"LayerB\"], ...]");
+        problem("ignoreLayerCollisions", -1, "expected [[\"LayerA\", \"LayerB\"], ...]");
         return;
     }
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -243,8 +260,7 @@ void PhysicsWorld::ApplySettings(const nlohmann::json& physics) {
         const int a = named ? Layers::NameToLayer(pair[0].get<std::string>()) : -1;
         const int b = named ? Layers::NameToLayer(pair[1].get<std::string>()) : -1;
         if (a < 0 || b < 0) {
-            Log::Error("scene settings: /settings/physics/ignoreLayerCollisions/" + std::to_string(i) +
-                       ": expected two layer names, got " + pair.dump());
+            problem("ignoreLayerCollisions", static_cast<int>(i), "expected two layer names, got " + pair.dump());
             continue;
         }
         IgnoreLayerCollision(a, b, true);

@@ -6,7 +6,9 @@
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/RaycastHit2D.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,9 @@ public:
 
     void FixedStep() override;
     void SceneLoading(const nlohmann::json& settings) override;
+    // A setting that cannot be read: its top-level key, the pair's index in
+    // "ignoreLayerCollisions" (else -1), and what is wrong.
+    using SettingProblem = std::function<void(const std::string& key, int pair, const std::string& what)>;
 
     Vector2 Gravity() const;
     void SetGravity(Vector2 gravity);
@@ -82,8 +87,9 @@ private:
     class Filter;
     class Goodbyes;
 
-    void ApplySettings(const nlohmann::json& physics);
-    static const nlohmann::json& ProjectSettings();
+    void ApplySettings(const nlohmann::json& physics, const SettingProblem& problem);
+    void DropUnreadable(nlohmann::json& project);
+    const nlohmann::json& ProjectSettings();
     void SyncFromTransforms();
     void WriteBackPoses();
 

@@ -84,6 +84,11 @@ TEST(SceneFile, ABadFileFailsWithTheFileAndJsonPathAndLeavesNothingBehind) {
         {R"({"objects": [{"name": "X", "components": [{"type": "Probe", "Numbers": [1e300]}]}]})", "/objects/0/components/0/Numbers/0: number out of range"},
         // Settings are applied before the current scene goes, so they fail the load as well.
         {R"({"objects": [{"name": "X"}], "settings": {"render": {"fog": {"start": "near"}}}})", "/settings/render/fog/start: expected a number"},
+        {R"({"objects": [{"name": "X"}], "settings": {"physics": {"gravity": [0]}}})", "/settings/physics/gravity: expected [x, y]"},
+        {R"({"objects": [{"name": "X"}], "settings": {"physics": {"velocityIterations": 1e30}}})", "/settings/physics/velocityIterations: expected a whole number of at least 1"},
+        {R"({"objects": [{"name": "X"}], "settings": {"physics": {"ignoreLayerCollisions": [["Player", "Nope"]]}}})", "/settings/physics/ignoreLayerCollisions/0: expected two layer names"},
+        {R"({"objects": [{"name": "X"}], "settings": {"physics": {"gravityy": [0, 1]}}})", "/settings/physics/gravityy: unknown setting"},
+        {R"({"objects": [{"name": "X"}], "settings": {"physics": 3}})", "/settings/physics: expected an object"},
     };
     auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CapsuleCollider2D.h"
@@ -140,6 +141,26 @@ TEST(PhysicsSceneFile, ScenesStartFromTheProjectSettingsAndAddTheirOwnIgnoredPai
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, player));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, obstacle));
     EXPECT_FLOAT_EQ(Physics2D::Gravity().y, -9);
+}
+
+TEST(PhysicsSceneFile, WhatTheProjectSettingsCannotReadIsNamedOnceAndDroppedAndScenesStillLoad) {
+    TempAssets assets;
+    assets.Write("settings/physics.json", R"({"gravity": "down", "positionIterations": 3,
+      "ignoreLayerCollisions": [["Player", "Nope"], ["Player", "Player"]]})");
+    assets.Write("scenes/plain.json", R"({"objects": []})");
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    World world("plain");
+    SceneManager::LoadScene("plain");
+    Log::SetSink(std::move(previous));
+    EXPECT_EQ(errors, (std::vector<std::string>{"settings/physics.json: /gravity: expected [x, y]",
+                                                "settings/physics.json: /ignoreLayerCollisions/0: expected two layer names, got [\"Player\",\"Nope\"]"}));
+    EXPECT_FLOAT_EQ(Physics2D::Gravity().y, PhysicsWorld::DefaultGravityY);
+    EXPECT_EQ(PhysicsWorld::Current()->PositionIterations(), 3);
+    const int player = Layers::NameToLayer("Player");
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, player));
 }
 
 }  // namespace
