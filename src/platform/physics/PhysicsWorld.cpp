@@ -102,6 +102,9 @@ Vector3 ReadVector3(const nlohmann::json& j, const char* key, Vector3 fallback, 
     return fallback;
 }
 
+// The JSON path of a setting within the physics settings: /key, or /key/pair.
+std::string SettingPath(const std::string& key, int pair) { return "/" + key + (pair < 0 ? "" : "/" + std::to_string(pair)); }
+
 int ReadIterations(const nlohmann::json& j, const char* key, int fallback, const PhysicsWorld::SettingProblem& problem) {
     if (!j.contains(key)) return fallback;
     if (const auto n = j[key].is_number_integer() ? JsonNumberAs<int>(j[key]) : std::nullopt; n && *n >= 1) return *n;
@@ -196,7 +199,7 @@ void PhysicsWorld::SceneLoading(const nlohmann::json& settings) {
         }
     }
     ApplySettings(physics, [](const std::string& key, int pair, const std::string& what) {
-        throw SceneError("/settings/physics/" + key + (pair < 0 ? "" : "/" + std::to_string(pair)) + ": " + what);
+        throw SceneError("/settings/physics" + SettingPath(key, pair) + ": " + what);
     });
 }
 
@@ -227,7 +230,7 @@ void PhysicsWorld::DropUnreadable(nlohmann::json& project) {
     std::vector<std::string> keys;
     std::vector<size_t> pairs;
     ApplySettings(project, [&](const std::string& key, int pair, const std::string& what) {
-        Log::Error("settings/physics.json: /" + key + (pair < 0 ? "" : "/" + std::to_string(pair)) + ": " + what);
+        Log::Error("settings/physics.json: " + SettingPath(key, pair) + ": " + what);
         if (pair < 0) keys.push_back(key);
         else pairs.push_back(static_cast<size_t>(pair));
     });
