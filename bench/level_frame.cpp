@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "player/Player.h"
 #include "services/Level.h"
+#include "support/ScriptedPlayer.h"
 #include "support/VirtualInput.h"
 #include "support/World.h"
 #include "ui/UIDialog.h"
@@ -26,7 +27,8 @@ using game::GameMode;
 using game::UIDialog;
 
 constexpr int CycleFrames = 260;  // 60 standing, the four presses of a backflip, then time to land and stand
-constexpr int FlipPresses[] = {60, 90, 110, 127};
+using game::test::ScriptedPlayer;
+constexpr int FlipPresses[] = {60, 60 + ScriptedPlayer::BackflipJump, 60 + ScriptedPlayer::BackflipFlip, 60 + ScriptedPlayer::BackflipLand};
 
 struct Course {
     GameMode mode;

@@ -101,10 +101,8 @@ TEST(GameControllerMenu, TheMenuKeyInACoursesFirstFrameWaitsForTheCourseToStart)
     auto& keyboard = VirtualInput::AddKeyboard();
     ASSERT_TRUE(engine::SceneManager::LoadSceneAsync("level1"));
     world.Step();
-    VirtualInput::Press(keyboard, engine::Key::Escape);
-    world.Step();
-    VirtualInput::Release(keyboard, engine::Key::Escape);
-    world.Step(30);
+    VirtualInput::Hold(world, keyboard.KeyControl(engine::Key::Escape), 1);
+    world.Step(29);
     EXPECT_TRUE(Dialog("GetReadyDialog").IsVisible());
     EXPECT_EQ(Alpha("Canvas/GameMenu"), 0);
     VirtualInput::Hold(world, keyboard.KeyControl(engine::Key::Escape), 1);

@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "services/Level.h"
 #include "services/SoundManager.h"
+#include "support/ScriptedPlayer.h"
 #include "support/ShotWindow.h"
 #include "support/VirtualInput.h"
 #include "support/World.h"
@@ -34,10 +35,21 @@ struct KeyChange {
     Key key;
     bool down;
 };
+using game::test::ScriptedPlayer;
+constexpr int Flip = 120;  // the crouch press
 constexpr KeyChange Round[] = {
-    {0, Key::D, true},        {90, Key::D, false},      {120, Key::Space, true}, {121, Key::Space, false},
-    {150, Key::Space, true},  {151, Key::Space, false}, {170, Key::Space, true}, {171, Key::Space, false},
-    {187, Key::Space, true},  {188, Key::Space, false}, {300, Key::A, true},     {390, Key::A, false},
+    {0, Key::D, true},
+    {90, Key::D, false},
+    {Flip, Key::Space, true},
+    {Flip + 1, Key::Space, false},
+    {Flip + ScriptedPlayer::BackflipJump, Key::Space, true},
+    {Flip + ScriptedPlayer::BackflipJump + 1, Key::Space, false},
+    {Flip + ScriptedPlayer::BackflipFlip, Key::Space, true},
+    {Flip + ScriptedPlayer::BackflipFlip + 1, Key::Space, false},
+    {Flip + ScriptedPlayer::BackflipLand, Key::Space, true},
+    {Flip + ScriptedPlayer::BackflipLand + 1, Key::Space, false},
+    {300, Key::A, true},
+    {390, Key::A, false},
 };
 constexpr int RoundFrames = 480;
 

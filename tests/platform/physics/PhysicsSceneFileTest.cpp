@@ -1,5 +1,6 @@
 #include "PhysicsTestKit.h"
 #include "support/Fixtures.h"
+#include "support/LogCapture.h"
 #include "support/TempAssets.h"
 
 #include "platform/core/ComponentRegistry.h"
@@ -148,14 +149,10 @@ TEST(PhysicsSceneFile, WhatTheProjectSettingsCannotReadIsNamedOnceAndDroppedAndS
     assets.Write("settings/physics.json", R"({"gravity": "down", "positionIterations": 3,
       "ignoreLayerCollisions": [["Player", "Nope"], ["Player", "Player"]]})");
     assets.Write("scenes/plain.json", R"({"objects": []})");
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) errors.emplace_back(line);
-    });
+    LogCapture errors(LogLevel::Error);
     World world("plain");
     SceneManager::LoadScene("plain");
-    Log::SetSink(std::move(previous));
-    EXPECT_EQ(errors, (std::vector<std::string>{"settings/physics.json: /gravity: expected [x, y]",
+    EXPECT_EQ(errors.lines, (std::vector<std::string>{"settings/physics.json: /gravity: expected [x, y]",
                                                 "settings/physics.json: /ignoreLayerCollisions/0: expected two layer names, got [\"Player\",\"Nope\"]"}));
     EXPECT_FLOAT_EQ(Physics2D::Gravity().y, PhysicsWorld::DefaultGravityY);
     EXPECT_EQ(PhysicsWorld::Current()->PositionIterations(), 3);
