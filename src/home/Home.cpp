@@ -35,12 +35,6 @@ namespace game {
 
 namespace {
 
-#ifdef ATHLETE_DEMO_EDITION
-constexpr bool DemoEdition = true;
-#else
-constexpr bool DemoEdition = false;
-#endif
-
 constexpr float MenuDelay = 0.5f;
 constexpr int TargetFrameRate = 60;
 
@@ -150,7 +144,7 @@ void Home::Awake() {
     // time scale while this scene loads: the home scene runs at normal speed.
     SetTimeScaleWithPhysicsStep(1);
 
-    if (DemoEdition) ApplyDemoEdition();
+    ApplyDemoEdition();
     ReportMissingReferences();
 }
 

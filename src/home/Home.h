@@ -120,6 +120,7 @@ private:
     static std::span<const MessageBinding<Home>> SettingsMessages();   // HomeSettings.cpp
 
     // ---- Start-up, panels and navigation (Home.cpp) ----
+    // This build is the demo edition: the buy button and the subtitle show, the about title ends in " Demo".
     void ApplyDemoEdition();
     void ReportMissingReferences() const;
     void WireWidgets();

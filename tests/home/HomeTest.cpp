@@ -97,11 +97,6 @@ TEST(Home, StartsOnTheTitleWithEveryOtherPanelHiddenAndNormalTime) {
 
     auto* version = engine::GameObject::Find("VersionText")->GetComponent<engine::Text>();
     EXPECT_EQ(version->GetText(), "v. " + engine::Application::Version());
-    // The full edition: no buy button, no demo subtitle, the about title as the scene has it.
-    EXPECT_FALSE(engine::GameObject::Find("BuyButton"));
-    EXPECT_FALSE(engine::GameObject::Find("Subtitle"));
-    EXPECT_EQ(engine::GameObject::Find("AboutTitle")->GetComponent<engine::Text>()->GetText().find("Demo"),
-              std::string::npos);
 }
 
 TEST(Home, WithoutAGamepadNothingIsEverSelected) {

@@ -83,7 +83,7 @@ def title_panel():
     ])
 
 
-# The courses' button texts; course 1 is the first course, 2 shows the demo dialog, 3 to 6 are to come.
+# The courses' button texts; course 1 is the first course, 2 shows the demo dialog, 3 to 6 never open in the demo.
 COURSE_NAMES = ["Training Grounds", "Course 2", "Course 3", "Course 4", "Course 5", "Course 6"]
 
 
@@ -168,7 +168,9 @@ PLAY_DIALOGS = [
     ("_twoPlayersInfoDialog", "TwoPlayersInfoDialog",
      "Two players: both athletes on one screen. The second one plays with the arrow keys or a second gamepad.",
      (None, None, "OK")),
-    ("_demoInfoDialog", "DemoInfoDialog", "This course is not in this edition yet.", (None, None, "OK")),
+    ("_demoInfoDialog", "DemoInfoDialog",
+     "This is the demo: course 2 and the courses after it come with the full game. Buy it from the title.",
+     (None, None, "OK")),
 ]
 
 
