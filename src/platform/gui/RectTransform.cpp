@@ -4,10 +4,20 @@
 #include "platform/core/Fields.h"
 #include "platform/core/SceneChanges.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
 Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// Offsets are kept as an anchored position and a size, so an offset read back after it was
+// written can come out a rounding step off. A difference that small is no move: writing it
+// would count a layout change at every layout and the UI would never settle.
+bool IsRoundingNoise(Vector2 change) {
+    constexpr float tolerance = 1e-3f;  // pixels
+    return std::abs(change.x) <= tolerance && std::abs(change.y) <= tolerance;
+}
 }  // namespace
 
 RectTransform& RectTransform::Require(GameObject& object) {
@@ -101,6 +111,7 @@ Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Scale(_si
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - OffsetMin();
+    if (IsRoundingNoise(change)) return;
     SceneChanges::Set(_sizeDelta, _sizeDelta - change);
     SetAnchoredPosition(_anchoredPosition + Scale(change, Vector2::One() - _pivot));
 }
@@ -109,6 +120,7 @@ Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Scale(_si
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - OffsetMax();
+    if (IsRoundingNoise(change)) return;
     SceneChanges::Set(_sizeDelta, _sizeDelta + change);
     SetAnchoredPosition(_anchoredPosition + Scale(change, _pivot));
 }
@@ -125,7 +137,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
     const Matrix2D toWorld = transform().LocalToWorld();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    if (!toWorld.IsInvertible()) return false;
     localPoint = toWorld.Inverse().Apply(Vector3(screenPoint));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/LayoutElement.h"
+#include "platform/core/SceneChanges.h"
 #include "platform/gui/RectTransform.h"
 #include "support/UiKit.h"
 #include "support/World.h"
@@ -41,6 +42,27 @@ TEST(HorizontalLayoutGroup, SharesTheRoomLeftByFlexibleWidth) {
     world.Step();
     EXPECT_FLOAT_EQ(width(left), 260);
     EXPECT_FLOAT_EQ(width(right), 520);
+}
+
+// A layout that moved nothing leaves the UI settled; offsets that came back a rounding step off
+// counted a change at every layout, so the row was laid out again every frame.
+TEST(HorizontalLayoutGroup, SettlesAtAnyRowWidth) {
+    for (int rowWidth = 300; rowWidth <= 900; rowWidth += 7) {
+        SCOPED_TRACE(rowWidth);
+        test::World world;
+        test::UiKit ui(rowWidth, 200);
+        GameObject& row = ui.Element("Row", nullptr, {}, {-13, -20}, {0, 0}, {1, 1}, false);
+        auto* layout = row.AddComponent<HorizontalLayoutGroup>();
+        layout->SetSpacing(7.3f);
+        for (float flexible : {1.0f, 3.0f, 0.7f}) {
+            GameObject& cell = ui.Element("Cell", &row, {}, {}, {0.5f, 0.5f}, {0.5f, 0.5f}, false);
+            cell.AddComponent<LayoutElement>()->SetFlexibleWidth(flexible);
+        }
+        world.Step(2);
+        const uint64_t settled = SceneChanges::Any();
+        world.Step();
+        EXPECT_EQ(SceneChanges::Any(), settled);
+    }
 }
 
 }  // namespace
