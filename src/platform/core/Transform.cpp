@@ -37,10 +37,12 @@ Matrix2D Matrix2D::operator*(const Matrix2D& o) const {
 
 Vector3 Matrix2D::Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
 
+bool Matrix2D::IsInvertible() const { return std::fabs(a * d - b * c) >= 1e-12f && std::fabs(sz) >= 1e-12f; }
+
 Matrix2D Matrix2D::Inverse() const {
-    const float det = a * d - b * c;
     Matrix2D m;
-    if (std::fabs(det) < 1e-12f || std::fabs(sz) < 1e-12f) return m;
+    if (!IsInvertible()) return m;
+    const float det = a * d - b * c;
     const float inv = 1.0f / det;
     m.a = d * inv;
     m.b = -b * inv;

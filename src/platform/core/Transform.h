@@ -20,6 +20,9 @@ struct Matrix2D {
     Matrix2D operator*(const Matrix2D& o) const;
     Vector3 Apply(Vector3 p) const;
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+    // False for a map that squashes the plane (a scale of zero): it has no inverse, and
+    // Inverse() then returns the identity.
+    bool IsInvertible() const;
     Matrix2D Inverse() const;
 };
 

@@ -118,7 +118,8 @@ void Canvas::Visit(GameObject& object, RectTransform* rectTransform, const engin
 
 Graphic* Canvas::Raycast(Vector2 screenPoint) const {
     for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
-        if (!it->blocksRaycasts || !it->graphic->RaycastTarget()) continue;
+        // A target scaled to nothing covers no point.
+        if (!it->blocksRaycasts || !it->graphic->RaycastTarget() || !it->toWorld.IsInvertible()) continue;
         // Inverted here rather than at every layout: pointers hit far less often than frames lay out.
         const Vector2 p = it->toWorld.Inverse().Apply(Vector3(screenPoint));
         const engine::Rect& r = it->rect;

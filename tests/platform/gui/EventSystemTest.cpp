@@ -78,6 +78,20 @@ TEST(EventSystem, PressReleaseAndClickGoToTheTopmostTarget) {
     EXPECT_TRUE(log.empty());
 }
 
+// Its matrix has no inverse; taken as the identity, it caught presses all over the screen.
+TEST(EventSystem, AnElementScaledToNothingCatchesNoPress) {
+    test::World world;
+    test::UiKit ui(1000, 500);
+    Log log;
+    Record(ui.Element("Back", nullptr, {0, 0}, {1000, 500}), log);
+    GameObject& front = ui.Element("Front", nullptr, {0, 0}, {100, 100});
+    Record(front, log);
+    front.transform().SetLocalScale({0, 0, 1});
+
+    ui.Click({20, 20});
+    EXPECT_EQ(log, (Log{"Back down 20,20", "Back up 20,20", "Back click"}));
+}
+
 TEST(EventSystem, APressRightAfterTheScreenChangesFindsElementsWhereTheyNowAre) {
     test::World world;
     test::UiKit ui(1000, 500);
