@@ -1,10 +1,15 @@
 #include "home/UISteam.h"
 
+#include "home/LeaderboardEntry.h"
 #include "home/MessageTable.h"
 #include "home/Panels.h"
+#include "home/UIAchievement.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/render/Sprite.h"
 
 #include <array>
 
@@ -16,6 +21,16 @@ void UISteam::Describe(engine::Fields& f) {
     f("_freestylePanel", _freestylePanel);
     f("_gameStatsPanel", _gameStatsPanel);
     f("_achievementsPanel", _achievementsPanel);
+    f("_leaderboardEntryTemplate", _leaderboardEntryTemplate);
+    f("_achievementTemplate", _achievementTemplate);
+    f("_generalLeaderboardContainer", _generalLeaderboardContainer);
+    f("_freestyleLeaderboardContainer", _freestyleLeaderboardContainer);
+    f("_achievementsContainer", _achievementsContainer);
+    f("_playerNameText", _playerNameText);
+    f("_playerStatisticsTexts", _playerStatisticsTexts);
+    f("_globalStatisticsTexts", _globalStatisticsTexts);
+    f("_achievedIcons", _achievedIcons);
+    f("_notAchievedIcons", _notAchievedIcons);
 }
 ENGINE_REGISTER_COMPONENT(UISteam);
 

@@ -26,6 +26,7 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import home_ui as h  # noqa: E402
 import scenery  # noqa: E402  (tools/level, on the path through home_ui)
+import store_rows  # noqa: E402
 
 SCENES = os.path.join(ROOT, "assets", "scenes")
 FOG = {"color": "#d1bd8c", "start": 25, "end": 250}
@@ -146,17 +147,19 @@ STEAM_TABS = [("General", "GeneralButton", "GeneralPanel", "ShowGeneralLeaderboa
 
 
 def steam_panel():
-    """The store panel: four tab buttons over four tab groups, the general one shown. Nothing
-    fills its rows."""
+    """The store panel: four tab buttons over four tab groups, the general one shown, with the
+    rows of store_rows.py. Nothing fills its rows."""
     path = "Canvas/SteamPanel"
     buttons = [h.button(button, label, message, (-255 + 170 * i, 292), (160, 56), font_size=22, target=path)
                for i, (label, button, _, message) in enumerate(STEAM_TABS)]
-    tabs = [h.panel(group, [], shown=i == 0) for i, (_, _, group, _) in enumerate(STEAM_TABS)]
+    tabs = [h.panel(group, store_rows.tab_contents(group), shown=i == 0, components=store_rows.tab_components(group))
+            for i, (_, _, group, _) in enumerate(STEAM_TABS)]
     back = h.button("SteamBackButton", "Back", "OnLeaderboardsBackClicked", (0, -205), (240, 56))
     panel = h.panel("SteamPanel", [h.image("SteamBackground", h.PANEL_COLOR, BOX_CENTRE, BOX_SIZE), *buttons, *tabs,
-                                   back], shown=False)
+                                   store_rows.templates(path), back], shown=False)
     panel["components"].append(dict({"type": "UISteam", "_steamPanel": {"ref": path}},
-                                    **{"_" + g[0].lower() + g[1:]: {"ref": path + "/" + g} for _, _, g, _ in STEAM_TABS}))
+                                    **{"_" + g[0].lower() + g[1:]: {"ref": path + "/" + g} for _, _, g, _ in STEAM_TABS},
+                                    **store_rows.references(path)))
     return panel
 
 

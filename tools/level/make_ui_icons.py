@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Paints the level HUD's icons into assets/resources/Textures/UI/: the nine flip-kind
 images of the backflip buttons (Backflip0 "no second flip", Backflip1..8 the flip kinds,
-a turning arrow with as many pips as the kind's number) and the ticked and empty
-checkbox (CheckOn, CheckOff). White on transparent, so the button colour tints them.
+a turning arrow with as many pips as the kind's number), the ticked and empty
+checkbox (CheckOn, CheckOff) and the padlock of an achievement not yet won (Locked). White
+on transparent, so the button colour tints them.
 
     tools/level/make_ui_icons.py
 """
@@ -91,6 +92,15 @@ def tick(x, y):
     return 1.0 if box(x, y) or segment(-0.42, 0.0, -0.1, -0.36, 0.12) or segment(-0.1, -0.36, 0.46, 0.36, 0.12) else 0.0
 
 
+def padlock(x, y):
+    """A lock body with a keyhole under a closed shackle."""
+    body = abs(x) < 0.48 and -0.7 < y < 0.08
+    keyhole = math.hypot(x, y + 0.22) < 0.1 or (abs(x) < 0.045 and -0.5 < y < -0.22)
+    r = math.hypot(x, y - 0.08)
+    shackle = y > 0.08 and 0.22 < r < 0.36
+    return 1.0 if (body and not keyhole) or shackle else 0.0
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "Backflip0.png"), paint(crossed_circle))
@@ -99,6 +109,7 @@ def main():
         write_png(os.path.join(OUT, "Backflip%d.png" % kind), paint(lambda x, y, m=marks: max(ring_arrow(x, y), m(x, y))))
     write_png(os.path.join(OUT, "CheckOff.png"), paint(box))
     write_png(os.path.join(OUT, "CheckOn.png"), paint(tick))
+    write_png(os.path.join(OUT, "Locked.png"), paint(padlock))
 
 
 if __name__ == "__main__":
