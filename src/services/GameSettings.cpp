@@ -5,6 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/Haptics.h"
 #include "services/Strings.h"
@@ -14,6 +16,7 @@
 namespace game {
 
 using engine::PlayerPrefs;
+using Action = InputActions::PlayerAction;
 
 ServiceInstance<GameSettings> GameSettings::_instance;
 engine::Color GameSettings::_lightColor;
@@ -33,7 +36,7 @@ std::string FaceButtonText(engine::FaceButton button, const char* fallback) {
     const engine::Gamepad* pad = engine::Gamepad::Current();
     return Text(pad ? Lower(pad->FaceButtonDisplayName(button)) : fallback);
 }
-std::string PadOrKeyText(const char* withPad, const char* without) {
+std::string PadOrTouchText(const char* withPad, const char* without) {
     return Text(engine::Gamepad::Current() ? withPad : without);
 }
 }  // namespace
@@ -48,6 +51,7 @@ GameSettings* GameSettings::Instance() {
 void GameSettings::Awake() {
     if (!_instance.Claim(this)) return;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
+    _keyNames = std::make_unique<KeyNames>();
     _lightColor = engine::Color(0.909f, 0.894f, 0.855f, 1);
     _playerExperience = PlayerPrefs::GetInt(PlayerExperienceKey, 0);
     _playerLevel = PlayerPrefs::GetInt(PlayerLevelKey, 1);
@@ -58,6 +62,13 @@ void GameSettings::Awake() {
 
 void GameSettings::OnEnable() {
     _instance.Adopt(this);
+}
+
+bool GameSettings::IsKeyboardInUse() {
+    const engine::Keyboard* keyboard = engine::Keyboard::Current();
+    if (!keyboard || engine::Gamepad::Current()) return false;
+    const engine::Touchscreen* touchscreen = engine::Touchscreen::Current();
+    return !touchscreen || engine::InputSystem::UsedAfter(*keyboard, *touchscreen);
 }
 
 bool GameSettings::IsNavigatingLikeAGamepad() {
@@ -106,21 +117,51 @@ bool GameSettings::IsPortrait() {
     return engine::IsPortrait(engine::Screen::Orientation());
 }
 
-std::string GameSettings::GetActionButtonName() const { return FaceButtonText(engine::FaceButton::South, "action_button"); }
-std::string GameSettings::GetMoveButtonName() const { return Text("left_thumbstick"); }
-std::string GameSettings::GetBackflip1ButtonName() const { return Text("left_bumper"); }
-std::string GameSettings::GetBackflip2ButtonName() const { return Text("right_bumper"); }
-std::string GameSettings::GetSprintButtonName() const { return FaceButtonText(engine::FaceButton::West, "left_thumbstick"); }
-std::string GameSettings::GetBackpackButtonName() const { return Text("d-pad_down"); }
-std::string GameSettings::GetResetButtonName() const { return Text("d-pad_up"); }
-std::string GameSettings::GetLunarGravityButtonName() const { return Text("left_trigger"); }
-std::string GameSettings::GetSlomoButtonName() const { return Text("right_trigger"); }
-std::string GameSettings::GetCameraButtonName() const { return FaceButtonText(engine::FaceButton::North, "eye_button"); }
-std::string GameSettings::GetClimbButtonName() const { return Text("left_thumbstick_up"); }
-std::string GameSettings::GetDownButtonName() const { return Text("left_thumbstick_down"); }
-std::string GameSettings::GetRightButtonName() const { return Text("left_thumbstick_right"); }
-std::string GameSettings::GetSetSpawnButtonName() const { return PadOrKeyText("d-pad_down", "and_hold_pin_button"); }
-std::string GameSettings::GetRespawnButtonName() const { return PadOrKeyText("d-pad_up", "pin_button"); }
+std::string GameSettings::GetActionButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Action) : FaceButtonText(engine::FaceButton::South, "action_button");
+}
+std::string GameSettings::GetMoveButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->OfDirections(Action::MoveKeyboard) : Text("left_thumbstick");
+}
+std::string GameSettings::GetBackflip1ButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Backflip1) : Text("left_bumper");
+}
+std::string GameSettings::GetBackflip2ButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Backflip2) : Text("right_bumper");
+}
+std::string GameSettings::GetSprintButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Run) : FaceButtonText(engine::FaceButton::West, "left_thumbstick");
+}
+std::string GameSettings::GetBackpackButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Location) : Text("d-pad_down");
+}
+std::string GameSettings::GetResetButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Reset) : Text("d-pad_up");
+}
+std::string GameSettings::GetLunarGravityButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::LowGravity) : Text("left_trigger");
+}
+std::string GameSettings::GetSlomoButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::SloMo) : Text("right_trigger");
+}
+std::string GameSettings::GetCameraButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::ToggleCamera) : FaceButtonText(engine::FaceButton::North, "eye_button");
+}
+std::string GameSettings::GetClimbButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::MoveKeyboard, "up") : Text("left_thumbstick_up");
+}
+std::string GameSettings::GetDownButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::MoveKeyboard, "down") : Text("left_thumbstick_down");
+}
+std::string GameSettings::GetRightButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::MoveKeyboard, "right") : Text("left_thumbstick_right");
+}
+std::string GameSettings::GetSetSpawnButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Location) : PadOrTouchText("d-pad_down", "and_hold_pin_button");
+}
+std::string GameSettings::GetRespawnButtonName() const {
+    return IsKeyboardInUse() ? _keyNames->Of(Action::Reset) : PadOrTouchText("d-pad_up", "pin_button");
+}
 
 ENGINE_REGISTER_COMPONENT(GameSettings);
 

@@ -2,15 +2,18 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "services/KeyNames.h"
 #include "services/ServiceInstance.h"
 
+#include <memory>
 #include <string>
 
 namespace game {
 
 // The single settings object: haptics and collisions switches, experience and player
-// level (all stored), the light interface colour, the portrait query and the localized
-// names of the control buttons. Created on first use; survives scene loads.
+// level (all stored), the light interface colour, the portrait query and the names of the
+// controls of the device in use: a gamepad's buttons, the keys of the input map while the
+// keyboard is used, else the on-screen controls. Created on first use; survives scene loads.
 class GameSettings final : public engine::Component {
 public:
     static constexpr const char* HapticsKey = "Haptics";
@@ -48,6 +51,10 @@ public:
     // click or touch). Touch and mouse alone select nothing.
     static bool IsNavigatingLikeAGamepad();
 
+    // The keyboard counts as in use without a current gamepad, from the start on a machine
+    // without a touchscreen and otherwise while it was used after the touchscreen.
+    static bool IsKeyboardInUse();
+
     std::string GetActionButtonName() const;
     std::string GetMoveButtonName() const;
     std::string GetBackflip1ButtonName() const;
@@ -75,6 +82,7 @@ private:
     int _playerLevel = 1;
     bool _hapticsEnabled = true;
     bool _collisionsEnabled = true;
+    std::unique_ptr<KeyNames> _keyNames;
 };
 
 }  // namespace game

@@ -126,6 +126,20 @@ TEST(GameControllerMenu, ATabShowsItselfOnlyAndFillsItsPanel) {
     EXPECT_EQ(Alpha("Canvas/GameMenu/SettingsPanel"), 0);
 }
 
+// A player at the keyboard reads the keys of the input map, not a gamepad's buttons.
+TEST(GameControllerMenu, TheControlsTabNamesTheKeysToAKeyboardPlayer) {
+    Practising level;
+    VirtualInput::AddKeyboard();
+    level.controller->ShowGameMenu();
+    level.controller->OnControlsButtonPressed();
+    const std::pair<const char*, const char*> rows[] = {
+        {"ActionValue", "Space"}, {"MoveValue", "W A S D"}, {"Backflip1Value", "1"}, {"Backflip2Value", "2"},
+        {"SprintValue", "Left Shift"}, {"BackpackValue", "F"}, {"ResetValue", "R"}, {"LunarGravityValue", "3"},
+        {"SlomoValue", "4"}, {"CameraValue", "V"},
+    };
+    for (const auto& [label, key] : rows) EXPECT_EQ(Text(label), key) << label;
+}
+
 TEST(GameControllerMenu, TheStatusTabNamesTheGoalsLevelAndBestScore) {
     struct Case { const char* name; const char* scene; const char* firstDialog; void (UIDialog::*first)();
                   void (UIDialog::*difficulty)(); const char* goalsKey; };

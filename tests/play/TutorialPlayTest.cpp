@@ -28,8 +28,8 @@ namespace {
 using engine::Key;
 
 std::string Entry(const std::string& key) { return engine::Localization::Get("Strings", key); }
-const GameSettings& Names() { return *GameSettings::Instance(); }
-std::string WithAction(const std::string& key) { return engine::Format(Entry(key), Names().GetActionButtonName()); }
+// The messages name the keys that the player at the keyboard presses.
+std::string WithAction(const std::string& key) { return engine::Format(Entry(key), "Space"); }
 
 class TutorialLesson {
 public:
@@ -158,7 +158,7 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
 
     // Sprint: two quick presses of the run button, then on at a run into the combo.
     lesson.WalkInto(TutorialType::Sprint, true, true);
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_sprint"), Names().GetSprintButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_sprint"), "Left Shift"));
     player.Release(Key::LeftShift);
     lesson.world().Step(3);
     player.Tap(Key::LeftShift);
@@ -174,25 +174,25 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
     player.Release(Key::LeftShift);
     lesson.FollowWithAction(WithAction("tutorial_combo_1"));
     lesson.UntilStop();
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_combo_2"), Names().GetDownButtonName(),
-                                               Names().GetActionButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_combo_2"), "S",
+                                               "Space"));
     lesson.ChainedFlip(Key::S, 3, "tutorial_combo_4", "tutorial_combo_5");
     lesson.UntilCompleted(Entry("tutorial_combo_6"));
 
     // The spawn point: set here, and back to it from a little further on.
     lesson.WalkInto(TutorialType::SetSpawn);
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_set_spawn"), Names().GetSetSpawnButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_set_spawn"), "F"));
     player.Tap(Key::F);
     const float spawnX = lesson.athlete().X();
     lesson.WalkInto(TutorialType::Respawn);
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_respawn"), Names().GetRespawnButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_respawn"), "R"));
     player.Tap(Key::R);
     lesson.world().Step(30);
     EXPECT_NEAR(lesson.athlete().X(), spawnX, 0.5f);
 
     // Climbing the step: stop in front of it, then up.
     lesson.WalkInto(TutorialType::Climb);
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_climb"), Names().GetClimbButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_climb"), "W"));
     lesson.WalkTo(lesson.XOf("TutorialStepClimbArea") - 0.5f);
     lesson.ClimbUp();
 
@@ -209,13 +209,13 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
 
     // The second objective: a look at it first, then the guided backflip.
     lesson.WalkInto(TutorialType::Objective2);
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective2_0"), Names().GetCameraButtonName(),
-                                               Names().GetActionButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective2_0"), "V",
+                                               "Space"));
     player.Tap(Key::V);
     lesson.world().Step(60);
     GuidedBackflip(lesson, "tutorial_objective1_");
     const std::string backToSpawn =
-        engine::Format(Entry("tutorial_objective3_7"), Names().GetRespawnButtonName());
+        engine::Format(Entry("tutorial_objective3_7"), "R");
     lesson.UntilCompleted(backToSpawn);
 
     // Off the ledge into the pool, across it and out with a front flip from the slope.
@@ -231,14 +231,14 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
     // Past the course's objects to the third objective: a backflip chained into a front flip
     // towards its finish.
     lesson.WalkInto(TutorialType::Objective3);
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective3_0"), Names().GetActionButtonName(),
-                                               Names().GetCameraButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective3_0"), "Space",
+                                               "V"));
     player.Tap(Key::Space);
     lesson.FollowWithAction(WithAction("tutorial_objective3_1"));
     lesson.FollowWithAction(WithAction("tutorial_objective3_2"));
     lesson.UntilStop();
-    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective3_3"), Names().GetRightButtonName(),
-                                               Names().GetActionButtonName()));
+    EXPECT_EQ(lesson.Message(), engine::Format(Entry("tutorial_objective3_3"), "D",
+                                               "Space"));
     lesson.ChainedFlip(Key::D, 4, "tutorial_objective3_5", "tutorial_objective3_6");
     lesson.UntilCompleted(backToSpawn);
 

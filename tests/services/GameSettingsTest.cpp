@@ -4,6 +4,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/GameSettings.h"
 #include "services/Haptics.h"
+#include "support/VirtualInput.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,44 @@ TEST(GameSettings, ButtonNamesFollowTheCurrentGamepad) {
 
     engine::InputSystem::Instance()->RemoveDevice(pad);
     EXPECT_EQ(settings->GetActionButtonName(), text("action_button"));
+}
+
+// Every control name is the input map's key while the keyboard is in use; a gamepad or a
+// touchscreen used after it takes the names back to its own controls.
+TEST(GameSettings, ButtonNamesAreTheKeysOfTheInputMapWhileTheKeyboardIsInUse) {
+    using engine::test::VirtualInput;
+    using ButtonName = std::string (GameSettings::*)() const;
+    engine::test::World world;
+    auto* settings = GameSettings::Instance();
+    auto text = [](const char* key) { return engine::Localization::Get("Strings", key); };
+    engine::Keyboard& keyboard = VirtualInput::AddKeyboard();
+    EXPECT_TRUE(GameSettings::IsKeyboardInUse());
+
+    const std::pair<ButtonName, const char*> keys[] = {
+        {&GameSettings::GetActionButtonName, "Space"},       {&GameSettings::GetMoveButtonName, "W A S D"},
+        {&GameSettings::GetBackflip1ButtonName, "1"},        {&GameSettings::GetBackflip2ButtonName, "2"},
+        {&GameSettings::GetSprintButtonName, "Left Shift"},  {&GameSettings::GetBackpackButtonName, "F"},
+        {&GameSettings::GetResetButtonName, "R"},            {&GameSettings::GetLunarGravityButtonName, "3"},
+        {&GameSettings::GetSlomoButtonName, "4"},            {&GameSettings::GetCameraButtonName, "V"},
+        {&GameSettings::GetClimbButtonName, "W"},            {&GameSettings::GetDownButtonName, "S"},
+        {&GameSettings::GetRightButtonName, "D"},            {&GameSettings::GetSetSpawnButtonName, "F"},
+        {&GameSettings::GetRespawnButtonName, "R"},
+    };
+    for (const auto& [name, key] : keys) EXPECT_EQ((settings->*name)(), key);
+
+    engine::Touchscreen& touchscreen = VirtualInput::AddTouchscreen();
+    VirtualInput::Touch(touchscreen, 0, {100, 100});
+    world.Step();
+    EXPECT_FALSE(GameSettings::IsKeyboardInUse());
+    EXPECT_EQ(settings->GetActionButtonName(), text("action_button"));
+    EXPECT_EQ(settings->GetSetSpawnButtonName(), text("and_hold_pin_button"));
+
+    VirtualInput::Press(keyboard, engine::Key::Space);
+    world.Step();
+    EXPECT_EQ(settings->GetActionButtonName(), "Space");
+
+    VirtualInput::AddGamepad();
+    EXPECT_FALSE(GameSettings::IsKeyboardInUse());
+    EXPECT_EQ(settings->GetActionButtonName(), text("a"));
+    EXPECT_EQ(settings->GetBackflip1ButtonName(), text("left_bumper"));
 }

@@ -55,6 +55,8 @@ public:
             if (auto* t = dynamic_cast<T*>(d); t && (!best || d->_lastUse > best->_lastUse)) best = t;
         return best;
     }
+    // Whether `a` was added or changed a control after `b` did.
+    static bool UsedAfter(const InputDevice& a, const InputDevice& b) { return a._lastUse > b._lastUse; }
     template <class T>
     std::vector<T*> All() const {
         std::vector<T*> out;
