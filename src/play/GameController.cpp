@@ -162,10 +162,14 @@ void GameController::OnDisable() {
     BindOrientationListener(false);
 }
 
-// The sound service, the input system and the touch overlay outlive the scene; the overlay
-// is left enabled, whether or not the menu had it off.
+// The sound service, the input system and the touch overlay outlive the scene. The overlay
+// leaves the screen with its level (the next level's controller brings it back), enabled
+// again whether or not the menu had it off.
 void GameController::OnDestroy() {
-    if (GamepadOverlay* overlay = GamepadOverlay::Instance()) overlay->SetEnabled(true);
+    if (GamepadOverlay* overlay = GamepadOverlay::Instance()) {
+        overlay->SetEnabled(true);
+        overlay->gameObject().SetActive(false);
+    }
     if (_locationButton) {
         _locationButton->OnPressAction.Remove(this, &GameController::OnLocationButtonPressed);
         _locationButton->OnLongPressAction.Remove(this, &GameController::OnLocationButtonLongPressed);

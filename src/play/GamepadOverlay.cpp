@@ -6,9 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/input/Finger.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Touchscreen.h"
 #include "play/LongpressTimer.h"
 #include "ui/SafeAreaInsets.h"
 
@@ -52,6 +54,7 @@ void GamepadOverlay::Awake() {
     _rectTransform = &engine::RectTransform::Require(gameObject());
     _offsetMin = _rectTransform->OffsetMin();
     _offsetMax = _rectTransform->OffsetMax();
+    _canvasGroup = GetComponent<engine::CanvasGroup>();
 }
 
 void GamepadOverlay::OnEnable() {
@@ -80,7 +83,16 @@ void GamepadOverlay::OnDisable() {
     ReleaseAll();
 }
 
-void GamepadOverlay::Start() { ApplySafeArea(); }
+void GamepadOverlay::Start() {
+    ApplySafeArea();
+    DrawTouchControls();
+}
+
+void GamepadOverlay::Update() { DrawTouchControls(); }
+
+void GamepadOverlay::DrawTouchControls() {
+    if (_canvasGroup) _canvasGroup->SetAlpha(engine::Touchscreen::Current() ? 1.0f : 0.0f);
+}
 
 bool GamepadOverlay::OnMessage(std::string_view message) {
     if (message != "ApplySafeArea") return false;

@@ -8,6 +8,7 @@
 #include "ui/ISafeAreaAdjuster.h"
 
 namespace engine {
+class CanvasGroup;
 class Finger;
 class RectTransform;
 }  // namespace engine
@@ -25,6 +26,10 @@ class LongpressTimer;
 // comes while one exists destroys itself. It fits itself to the safe area before its first frame,
 // on "ApplySafeArea" and when enabled. While disabled it gets no finger events, so disabling it
 // lets go of every control it holds (Ended is raised for the action and the stick).
+//
+// The stick and the action area are drawn only while a touchscreen is connected: from the start
+// on a touch machine, elsewhere from the first touch (the platform adds the screen then).
+// The level's controller activates the overlay's object and deactivates it when it goes.
 class GamepadOverlay final : public engine::Component, public ISafeAreaAdjuster {
 public:
     static constexpr float LongPressDuration = 1.0f;  // game-clock seconds on the stick
@@ -60,6 +65,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
 private:
     void HandleFingerDown(engine::Finger& finger);
@@ -73,6 +79,7 @@ private:
     void CentreThumbstick();
     void ReleaseThumbstick();
     void ReleaseAll();
+    void DrawTouchControls();
 
     static ServiceInstance<GamepadOverlay> _instance;
 
@@ -92,6 +99,7 @@ private:
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Vector2 _offsetMin;
     engine::Vector2 _offsetMax;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;  // fades the stick and the action area
     bool _fingersSubscribed = false;
 };
 
