@@ -72,9 +72,17 @@ TEST(HomeLoop, WithTheMouseFromTheTitleThroughAWonCourseToItsStars) {
     world.Step(30);
     player.Choose("GetReadyDialog", ScriptedPlayer::Button::Middle);   // play
     player.Choose("DifficultyDialog", ScriptedPlayer::Button::Middle);  // beginner
-    for (const char* objective : {"Objective_e1", "Objective_e2", "Objective_e3"}) {
-        ASSERT_TRUE(player.WalkTo(engine::GameObject::Find(objective)->transform().Position().x)) << objective;
-        player.StandingBackflip();
+    // The third one's backflip comes down in its chain area and springs into a free chained jump.
+    struct Visit {
+        const char* objective;
+        bool chained;
+    };
+    for (const Visit& visit : {Visit{"Objective_e1", false}, Visit{"Objective_e2", false}, Visit{"Objective_e3", true}}) {
+        ASSERT_TRUE(player.WalkTo(engine::GameObject::Find(visit.objective)->transform().Position().x)) << visit.objective;
+        if (visit.chained)
+            player.StandingBackflipIntoFreeChain();
+        else
+            player.StandingBackflip();
         world.Step(90);  // handed on to the next objective
     }
     ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));

@@ -57,11 +57,19 @@ protected:
 TEST_F(FirstCourseWin, TheBeginnerGameIsHandedFromObjectiveToObjective) {
     Choose(Button::Middle);
     Player& athlete = player.Athlete();
-    for (const char* objective : {"Objective_e1", "Objective_e2", "Objective_e3"}) {
-        SCOPED_TRACE(objective);
-        const float startX = engine::GameObject::Find(objective)->transform().Position().x;
-        BackflipAt(startX);
-        ASSERT_TRUE(Completed(objective)) << "landed at " << athlete.X();
+    // The third one's backflip comes down in its chain area and springs into a free chained jump.
+    struct Visit {
+        const char* objective;
+        bool chained;
+    };
+    for (const Visit& visit : {Visit{"Objective_e1", false}, Visit{"Objective_e2", false}, Visit{"Objective_e3", true}}) {
+        SCOPED_TRACE(visit.objective);
+        ASSERT_TRUE(player.WalkTo(engine::GameObject::Find(visit.objective)->transform().Position().x));
+        if (visit.chained)
+            player.StandingBackflipIntoFreeChain();
+        else
+            player.StandingBackflip();
+        ASSERT_TRUE(Completed(visit.objective)) << "landed at " << athlete.X();
         // A second later the athlete stands before the next one.
         world.Step(90);
     }
@@ -100,12 +108,14 @@ TEST_F(FirstCourseWin, TheAdvancedGameIsWonAlongTheWholeCourse) {
     BackflipAt(ObjectiveE3);
     ASSERT_TRUE(Completed("Objective_e3")) << "landed at " << athlete.X();
 
-    // A running front flip over the obstacle, then the last objective.
+    // A running front flip over the obstacle, then the last objective: a running front flip
+    // into its chain area, chained into a running jump that comes down in the finish.
     ASSERT_TRUE(player.WalkTo(BeforeObstacle));
     player.RunningFrontflip();
     ASSERT_EQ(athlete.State(), PlayerState::BackflipStand);
-    BackflipAt(Objective4);
-    ASSERT_TRUE(Won());
+    ASSERT_TRUE(player.WalkTo(Objective4 - 3.2f));
+    player.RunningFrontflipChained();
+    ASSERT_TRUE(Won()) << "landed at " << athlete.X() << " in state " << static_cast<int>(athlete.State());
     EXPECT_EQ(athlete.Lives(), 3);
 }
 

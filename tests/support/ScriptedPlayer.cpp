@@ -50,6 +50,27 @@ bool ScriptedPlayer::StepUntil(const std::function<bool()>& condition, int maxFr
 
 void ScriptedPlayer::StandingBackflip(int tail) { TapAt(Key::Space, {0, BackflipJump, BackflipFlip, BackflipLand}, tail); }
 
+void ScriptedPlayer::StandingBackflipIntoFreeChain(int tail) {
+    TapAt(Key::Space, {0, BackflipJump, BackflipFlip, BackflipLand, FreeChainFlip, FreeChainLand}, tail);
+}
+
+void ScriptedPlayer::RunningFrontflipChained(int runFrames, int tail) {
+    Press(Key::D);
+    _world.Step();
+    Press(Key::LeftShift);
+    _world.Step(runFrames);
+    TapAt(Key::Space, {0, FrontflipFlip}, 1);
+    Release(Key::D);
+    Release(Key::LeftShift);
+    // The landing press at FrontflipLand; then everything held for the chain from ChainHold.
+    TapAt(Key::Space, {FrontflipLand - FrontflipFlip - 2}, ChainHold - FrontflipLand - 1);
+    for (Key key : {Key::D, Key::LeftShift, Key::Space}) Press(key);
+    _world.Step(ChainFlip - ChainHold);
+    for (Key key : {Key::Space, Key::D, Key::LeftShift}) Release(key);
+    _world.Step();
+    TapAt(Key::Space, {0, ChainLand - ChainFlip - 1}, tail);
+}
+
 void ScriptedPlayer::RunningFrontflip(bool right, int runFrames, int tail) {
     // The direction first: the run key only runs once the athlete walks.
     Press(right ? Key::D : Key::A);

@@ -27,6 +27,13 @@ public:
     static constexpr int FrontflipRun = 40, FrontflipFlip = 14, FrontflipLand = 44;
     // Out of the water, at swimming speed, the flip comes round sooner.
     static constexpr int SwimFrontflipLand = 35;
+    // A beginner's standing backflip that comes down in a chain area springs into the free
+    // chained jump: its flip and landing, counted from the backflip's first press.
+    static constexpr int FreeChainFlip = 127, FreeChainLand = 188;
+    // A running front flip chained by the action button held with right and the run key
+    // through its touch-down: the hold, the chained flip and its landing, counted from the
+    // take-off press.
+    static constexpr int ChainHold = 50, ChainFlip = 88, ChainLand = 124;
 
     explicit ScriptedPlayer(engine::test::World& world);
 
@@ -50,6 +57,11 @@ public:
     // The front flip of a walk, run or swim under way toward `right` (its keys held): the
     // take-off, flip and landing presses, letting go of the keys after the flip.
     void Frontflip(bool right = true, int land = FrontflipLand, int tail = 120);
+    // A standing backflip into a chain area, then the flip and landing of the free chained jump.
+    void StandingBackflipIntoFreeChain(int tail = 120);
+    // Runs right `runFrames`, front flips, and chains a running jump at the touch-down by
+    // holding the action button, right and the run key; flips and lands that one too.
+    void RunningFrontflipChained(int runFrames = FrontflipRun, int tail = 120);
     // Walks (or runs) until the athlete's x reaches `x`, then lets go and lets it stand.
     // False when it is not there within `maxFrames`.
     bool WalkTo(float x, bool run = false, int maxFrames = 3600);

@@ -3,7 +3,8 @@
 Every objective is laid out from arcs measured with the athlete: a standing backflip comes
 down 2 to 3 m ahead of its take-off, a walking front flip 2.5 m, a running one 5 m and a
 fully sprinting one up to 12.5 m. So each start area (3 m wide) is followed by a finish area
-on flat ground that catches all of them, and nothing stands in the way of either.
+on flat ground that catches all of them, and nothing stands in the way of either; a chained
+objective's chain area catches them instead, and its finish the chained jump.
 """
 import copy
 import json
@@ -19,6 +20,13 @@ START_HALF_WIDTH = 1.5
 FINISH_FROM, FINISH_TO = 0.0, 15.0
 # Where a beginner is put back, before the start area.
 NORMAL_OFFSET = -3
+# The objective cameras: the width of a 16:9 picture per unit of depth at the main camera's
+# 50 degrees, the portrait one's, the margin around start and finish, and the farthest a
+# landscape camera stands, where the athlete is about 100 px tall in a 720 px window.
+LANDSCAPE_WIDTH_PER_DEPTH = 2 * 0.4663 * 16 / 9
+PORTRAIT_WIDTH_PER_DEPTH = 2 * 0.4663 * 9 / 16
+CAMERA_MARGIN = 2
+LANDSCAPE_DEPTH_LIMIT = 12.5
 LEDGE_HEIGHT = 2.5
 WALL_HEIGHT = 14
 
@@ -36,16 +44,19 @@ POOL_FLOOR = -3
 POOL_EXIT = 5
 TRAMPOLINE = (98, 100)
 ELEVATOR_X = 108
-CRATE_X = 172
+CRATE_X = 176
 OBJECTIVE_E3_X = 126
 OBSTACLE_X = 143
 OBJECTIVE_4_X = 154
-COURSE_END = 176
-
-
-def _objective_prefab():
-    with open(os.path.join(ROOT, "assets", "resources", "Level", "Objective.json")) as f:
-        return json.load(f)
+COURSE_END = 180
+# The chained objectives, from their start's centre. The third: a standing backflip comes
+# down in its chain area, where a beginner springs into the free chained jump that the area's
+# take-off velocity carries on into the finish; the area lies in the finish, where the
+# tutorial's chained walking jump comes down. The last, for advanced play: its finish lies
+# beyond the reach of any trick from the start but a full sprint, so a running front flip
+# comes down in the chain area and a chained running jump takes it on.
+E3_CHAIN, E3_CHAIN_VELOCITY = (0.5, 4.5), (3, 1)
+OBJECTIVE_4_CHAIN, OBJECTIVE_4_FINISH = (2, 7.5), (9, 17)
 
 
 def _rectangle(x0, y0, x1, y1):
@@ -60,34 +71,73 @@ def _trigger(name, tag, x0, x1):
     return obj
 
 
-def objective(name, x, y=0, beginner=False):
+def _prefab_children(name):
+    with open(os.path.join(ROOT, "assets", "resources", "Level", name + ".json")) as f:
+        return {c["name"]: copy.deepcopy(c) for c in json.load(f)["children"]}
+
+
+def _chain_children(x0, x1, velocity):
+    """Chain area a from x0 to x1 of the start's centre: its trigger, and its guide (the
+    chained prefab's mark over a tinted zone), which hides once the trick has used it. With a
+    `velocity` (x, y), the take-off of a beginner's free chain from it."""
+    prefab = _prefab_children("ObjectiveChained")
+    guide, area = prefab["ChainArea"], prefab["ObjectiveChain_a"]
+    half = (x1 - x0) / 2
+    guide["position"][0] = area["position"][0] = x0 + half
+    mark = guide.pop("components")
+    for vertex in mark[0]["Vertices"][:4]:  # the line under the prefab's arrow, across the zone
+        vertex[0] = (half - 0.2) * (1 if vertex[0] > 0 else -1)
+    guide["children"] = [{"name": "Mark", "components": mark}]
+    guide["components"] = [pieces.renderer("#FF8A2A2E", pieces.quad(-half, -0.5, half, 2.5))]
+    area["components"] = [dict(area["components"][0], points=_rectangle(-half, -0.5, half, 2.5))]
+    children = [guide, area]
+    if velocity:
+        children += [{"name": "VelocityX", "scale": [velocity[0], 0, 0]}, {"name": "VelocityY", "scale": [velocity[1], 0, 0]}]
+    return children
+
+
+def _cameras(x0, x1):
+    """Framing the objective from x0 to x1 with a margin: in landscape close enough that the
+    athlete stands over 100 px tall in a 720 px window, in portrait from further back."""
+    mid, span = (x0 + x1) / 2, x1 - x0 + CAMERA_MARGIN
+    landscape = round(min(span / LANDSCAPE_WIDTH_PER_DEPTH, LANDSCAPE_DEPTH_LIMIT), 2)
+    portrait = round(span / PORTRAIT_WIDTH_PER_DEPTH, 2)
+    return [
+        {"name": "LCamera", "active": False, "position": [mid, 2.5, -landscape], "components": [{"type": "RigCamera"}]},
+        {"name": "PCamera", "active": False, "position": [mid, 3.5, -portrait], "components": [{"type": "RigCamera"}]},
+    ]
+
+
+def objective(name, x, y=0, beginner=False, finish=(FINISH_FROM, FINISH_TO), chain=None, chain_velocity=None):
     """An objective with the prefab's marker, arrow and landing line, its start area around
-    (x, y) and its finish area beyond. The start zone is drawn under the marker and the
-    finish zone is a guide, so each shows only while the objective takes part."""
-    prefab = {c["name"]: c for c in _objective_prefab()["children"]}
-    marker = copy.deepcopy(prefab["Marker"])
+    (x, y), an optional chain area `chain` and its finish area `finish` beyond (each from, to
+    of the start's centre). The start zone is drawn under the marker and the chain and
+    finish zones are guides, so each shows only while the objective takes part."""
+    prefab = _prefab_children("Objective")
+    marker = prefab["Marker"]
     mx, my = marker["position"][0], marker["position"][1]
     h = START_HALF_WIDTH
     marker["children"].append({"name": "StartZone", "position": [-mx, -my, 0.1], "components": [
         pieces.renderer("#FFFFFF2A", pieces.quad(-h, -0.5, h, 2.5))]})
-    arrow = copy.deepcopy(prefab["Arrow"])
+    arrow = prefab["Arrow"]
     arrow["position"][0] = h + 1.5
-    finish_mid = (FINISH_FROM + FINISH_TO) / 2
-    landing_line = copy.deepcopy(prefab["LandL"])
+    finish_from, finish_to = finish
+    finish_mid = (finish_from + finish_to) / 2
+    landing_line = prefab["LandL"]
     landing_line["position"][0] = finish_mid
-    half = (FINISH_TO - FINISH_FROM) / 2 - 0.2
+    half = (finish_to - finish_from) / 2 - 0.2
     landing_line["components"][0].update(pieces.quad(-half, 0.02, half, 0.12))
     children = [
         marker, arrow,
         _trigger("ObjectiveStart", "ObjectiveStart", -h, h),
-        _trigger("ObjectiveFinish", None, FINISH_FROM, FINISH_TO),
+        _trigger("ObjectiveFinish", None, finish_from, finish_to),
         {"name": "LandingArea", "active": False, "position": [0, 0, 0.1], "components": [
-            pieces.renderer("#3CD26E33", pieces.quad(FINISH_FROM, -0.5, FINISH_TO, 2.5))]},
+            pieces.renderer("#3CD26E33", pieces.quad(finish_from, -0.5, finish_to, 2.5))]},
         landing_line,
-        # Framing the start and the whole finish: landscape, and portrait from further back.
-        {"name": "LCamera", "active": False, "position": [finish_mid - 1, 2.5, -13], "components": [{"type": "RigCamera"}]},
-        {"name": "PCamera", "active": False, "position": [finish_mid - 1, 3.5, -30], "components": [{"type": "RigCamera"}]},
     ]
+    if chain:
+        children += _chain_children(*chain, chain_velocity)
+    children += _cameras(-h, finish_to)
     if beginner:
         children.append({"name": "Normal", "position": [NORMAL_OFFSET, 0, 0]})
     return {"name": name, "position": [x, y, 0], "components": [{"type": "GameObjective"}], "children": children}
@@ -146,8 +196,8 @@ def first_course():
         *pieces.trampoline(*TRAMPOLINE, 0.1),
         {"name": "Elevator", "prefab": "Level/Elevator", "position": [ELEVATOR_X, 0, 0]},
         {"name": "Crate", "prefab": "Level/Crate", "position": [CRATE_X, 0, 0]},
-        objective("Objective_e3", OBJECTIVE_E3_X, beginner=True),
+        objective("Objective_e3", OBJECTIVE_E3_X, beginner=True, chain=E3_CHAIN, chain_velocity=E3_CHAIN_VELOCITY),
         obstacle(OBSTACLE_X),
-        objective("Objective_4", OBJECTIVE_4_X),
+        objective("Objective_4", OBJECTIVE_4_X, finish=OBJECTIVE_4_FINISH, chain=OBJECTIVE_4_CHAIN),
     ]
     return objects, ["Objective_e1", "Objective_e2", "Objective_e3", "Objective_4"]

@@ -7,12 +7,8 @@ add_to(), which finds the places from the course:
   `region` (x from, to); the step may stand up to STEP_OVERHANG beyond it;
 - the second climb is at the course's ledge;
 - the objective units lie in the start areas of "Objective_e1", "_e2" and "_e3", the third
-  of which becomes a chained objective.
+  of which is the course's chained objective.
 """
-import copy
-import json
-import os
-
 import courses
 import scenery
 from scenery import pieces
@@ -36,11 +32,8 @@ STEP_OVERHANG = 0.8  # short of the first objective's start and the beginner's p
 CLIMB_UNIT_WIDTH = 3
 # An objective's unit is the front of its start area, past where the finish begins: an athlete
 # that stops as the message shows takes off where even a backflip that drifts back a little
-# comes down in the finish. The third objective is chained, in the tutorial only: it gets a
-# chain area where that backflip comes down.
+# comes down in the finish (or, on the chained third objective, in its chain area).
 OBJECTIVE_INSET = 0.6
-CHAIN_AREA = (0.5, 4.5)
-CHAINED_OBJECTIVE = "Objective_e3"
 
 # The message box, in canvas units, anchored and pivoted at the bottom centre of the
 # canvas as its layout expects. In landscape it sits between the thumbstick (left margin)
@@ -102,23 +95,6 @@ def places(objects, region):
     return placed, added
 
 
-def chained(objective, x0, x1):
-    """Gives an objective the chained prefab's chain area, from x0 to x1 of its start's centre,
-    and returns the paths of its parts that only the tutorial shows: the area itself and the
-    look of its guide (the guide node, which the objective shows and hides, stays)."""
-    with open(os.path.join(courses.ROOT, "assets", "resources", "Level", "ObjectiveChained.json")) as f:
-        prefab = {c["name"]: c for c in json.load(f)["children"]}
-    guide, area = copy.deepcopy(prefab["ChainArea"]), copy.deepcopy(prefab["ObjectiveChain_a"])
-    half = (x1 - x0) / 2
-    guide["position"][0] = area["position"][0] = x0 + half
-    guide["children"] = [{"name": "Mark", "components": guide.pop("components")}]
-    collider, zone = area["components"]
-    collider["points"] = [[-half, -0.5], [half, -0.5], [half, 2.5], [-half, 2.5]]
-    zone.update(scenery.quad(-half, -0.5, half, 2.5))
-    objective["children"] += [guide, area]
-    return [objective["name"] + "/ChainArea/Mark", objective["name"] + "/ObjectiveChain_a"]
-
-
 def rect(anchor_min, anchor_max, pivot, size):
     return {"type": "RectTransform", "AnchorMin": anchor_min, "AnchorMax": anchor_max, "Pivot": pivot,
             "AnchoredPosition": [0, 0], "SizeDelta": size}
@@ -152,12 +128,11 @@ def add_to(scene, region):
     units = {"name": "TutorialUnits", "children": [unit(name, x0, x1, y) for name, x0, x1, y in placed]}
     # Under a root that stays on: a root switched off as its scene goes would be kept listed.
     tutorial_only = ["TutorialCourse/" + name for name in ("TutorialSigns", "TutorialStep", "TutorialStepClimbArea")]
-    tutorial_only += chained(find(objects, CHAINED_OBJECTIVE), *CHAIN_AREA)
     signs = {"name": "TutorialSigns", "children": [sign(name, x0 + 0.6, y) for name, x0, _, y in placed]}
     tutorial = {"name": "Tutorial", "components": [{
         "type": "Tutorial",
         "TutorialUnits": [{"ref": "TutorialUnits/Tutorial" + name} for name, *_ in placed],
-        # The step and the chain area stand only while the tutorial is on, out of other play's way.
+        # The step stands only while the tutorial is on, out of other play's way.
         "InfoPoints": [{"ref": name} for name in tutorial_only],
         "TutorialPanel": {"ref": "Canvas/TutorialPanel"},
         "TutorialText": {"ref": "Canvas/TutorialPanel/MessageBox/Text"}}]}
