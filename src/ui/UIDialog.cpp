@@ -1,14 +1,18 @@
 #include "ui/UIDialog.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Log.h"
-#include "ui/ChildComponent.h"
+#include "platform/core/Time.h"
 #include "platform/gui/Button.h"
-#include "ui/PanelVisibility.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/Text.h"
+#include "ui/ChildComponent.h"
+#include "ui/PanelVisibility.h"
 
 namespace game {
 
+void UIDialog::Describe(engine::Fields& f) { f("PressDelay", PressDelay); }
 ENGINE_REGISTER_COMPONENT(UIDialog);
 
 void UIDialog::Awake() { Bind(); }
@@ -18,6 +22,7 @@ void UIDialog::Bind() {
     _bound = true;
     _canvasGroup = GetComponent<engine::CanvasGroup>();
     if (!_canvasGroup) engine::Log::Error("UIDialog '" + gameObject().Name() + "' needs a CanvasGroup on its object");
+    else _canvasGroup->SetModal(true);
     _upperButton = ChildComponent<engine::Button>(gameObject(), "UIDialog", "UpperButton");
     _middleButton = ChildComponent<engine::Button>(gameObject(), "UIDialog", "MiddleButton");
     _bottomButton = ChildComponent<engine::Button>(gameObject(), "UIDialog", "BottomButton");
@@ -50,14 +55,45 @@ void UIDialog::SetShown(bool shown) {
     SetPanelShown(*_canvasGroup, shown);
 }
 
+// Before the events, so that their handlers may choose another selection.
 void UIDialog::Show() {
     SetShown(true);
+    _shownAt = engine::Time::UnscaledTime();
+    TakeSelection();
     OnDialogShow.Invoke();
 }
 
 void UIDialog::Hide() {
     SetShown(false);
+    GiveSelectionBack();
     OnDialogHide.Invoke();
+}
+
+bool UIDialog::Inside(const engine::GameObject* object) const {
+    for (const engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->Parent())
+        if (&t->gameObject() == &gameObject()) return true;
+    return false;
+}
+
+void UIDialog::TakeSelection() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (!selected || Inside(selected)) return;
+    _selectedBefore = selected;
+    for (engine::Button* button : {_upperButton.Get(), _middleButton.Get(), _bottomButton.Get()})
+        if (button && button->IsNavigationTarget()) {
+            events->SetSelectedGameObject(&button->gameObject());
+            return;
+        }
+}
+
+void UIDialog::GiveSelectionBack() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* before = _selectedBefore.Get();
+    _selectedBefore = nullptr;
+    auto* selectable = before ? before->GetComponent<engine::Selectable>() : nullptr;
+    if (events && Inside(events->CurrentSelectedGameObject()) && selectable && selectable->IsNavigationTarget())
+        events->SetSelectedGameObject(before);
 }
 
 void UIDialog::ButtonPressed(engine::Event<>& event) {
@@ -74,11 +110,14 @@ void UIDialog::SetMessage(const std::string& message) {
     if (_messageText) _messageText->SetText(message);
 }
 
+// The buttons' clicks and submits; within `PressDelay` of showing they are taken and dropped.
 bool UIDialog::OnMessage(std::string_view message) {
-    if (message == "UpperButtonPressed") UpperButtonPressed();
-    else if (message == "MiddleButtonPressed") MiddleButtonPressed();
-    else if (message == "BottomButtonPressed") BottomButtonPressed();
-    else return false;
+    void (UIDialog::*press)() = message == "UpperButtonPressed"    ? &UIDialog::UpperButtonPressed
+                                : message == "MiddleButtonPressed" ? &UIDialog::MiddleButtonPressed
+                                : message == "BottomButtonPressed" ? &UIDialog::BottomButtonPressed
+                                                                   : nullptr;
+    if (!press) return false;
+    if (engine::Time::UnscaledTime() - _shownAt >= PressDelay) (this->*press)();
     return true;
 }
 

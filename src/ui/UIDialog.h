@@ -22,8 +22,19 @@ namespace game {
 //
 // The canvas group and children are looked up at creation and, for a dialog whose object has
 // never been active, at its first use, so such a dialog still shows, hides and reports.
+//
+// The dialog holds keyboard and gamepad navigation while it shows (its group is modal). Shown
+// while a control elsewhere is selected, it selects its first button; hidden with the
+// selection on one of its buttons, it gives the selection back to that control when navigation
+// can still reach it.
+//
+// `PressDelay` (scene, seconds of real time, 0 by default): a dialog that can open under the
+// player's hands during play takes its buttons' presses only that long after it shows, so a
+// press meant for the athlete cannot dismiss it unread.
 class UIDialog final : public engine::Component {
 public:
+    float PressDelay = 0;
+
     engine::Event<> OnDialogShow;
     engine::Event<> OnDialogHide;
     engine::Event<> OnUpperButtonPressed;
@@ -46,6 +57,7 @@ public:
 
     // "UpperButtonPressed", "MiddleButtonPressed", "BottomButtonPressed": the scene's button clicks.
     bool OnMessage(std::string_view message) override;
+    void Describe(engine::Fields& f) override;
 
 protected:
     void Awake() override;
@@ -54,12 +66,17 @@ private:
     void Bind();
     void SetShown(bool shown);
     void ButtonPressed(engine::Event<>& event);
+    bool Inside(const engine::GameObject* object) const;
+    void TakeSelection();
+    void GiveSelectionBack();
 
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Text> _messageText;
     engine::Ref<engine::Button> _upperButton;
     engine::Ref<engine::Button> _middleButton;
     engine::Ref<engine::Button> _bottomButton;
+    engine::Ref<engine::GameObject> _selectedBefore;  // what was selected when it showed
+    float _shownAt = 0;                                // real time of the last Show
     bool _bound = false;
 };
 

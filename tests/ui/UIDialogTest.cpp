@@ -115,8 +115,7 @@ TEST(UIDialog, AHiddenDialogsButtonsTakeNoClicksAndNoNavigation) {
     EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), &outside);
 
     dialog->Show();
-    ui.Events().Move(engine::MoveDirection::Down);
-    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), &dialog->UpperButton()->gameObject());
+    EXPECT_EQ(ui.Events().CurrentSelectedGameObject(), &dialog->UpperButton()->gameObject()) << "it takes the selection";
     ui.Events().Submit();
     ui.Click(upperAt);
     EXPECT_EQ(upper, 2);

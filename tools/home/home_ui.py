@@ -47,9 +47,13 @@ def image(name, color, position=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivo
     return ui(name, [rect(position, size, anchor, pivot), {"type": "Image", "Color": color}], children)
 
 
-def group(shown=True):
-    """A canvas group, shown (alpha 1, interactable, hit by pointers) or hidden."""
-    return {"type": "CanvasGroup", "Alpha": 1 if shown else 0, "Interactable": shown, "BlocksRaycasts": shown}
+def group(shown=True, modal=False):
+    """A canvas group, shown (alpha 1, interactable, hit by pointers) or hidden; a modal one keeps
+    keyboard and gamepad navigation inside it while it shows."""
+    component = {"type": "CanvasGroup", "Alpha": 1 if shown else 0, "Interactable": shown, "BlocksRaycasts": shown}
+    if modal:
+        component["Modal"] = True
+    return component
 
 
 def calls(messages, target=HOME):
@@ -63,10 +67,11 @@ def button(name, label, message, position=(0, 0), size=(320, 64), anchor=(0.5, 0
     return inactive_unless(lui.button(name, label, position, size, on_click, anchor, font_size, children=children), active)
 
 
-def panel(name, children, shown=True, components=(), position=(0, 0), size=None, anchor=(0.5, 0.5), tag=None):
+def panel(name, children, shown=True, components=(), position=(0, 0), size=None, anchor=(0.5, 0.5), tag=None,
+          modal=False):
     """A canvas group holding `children`; without a size it fills its parent."""
     placement = stretch() if size is None else rect(position, size, anchor)
-    return ui(name, [placement, group(shown), *components], children, tag=tag)
+    return ui(name, [placement, group(shown, modal), *components], children, tag=tag)
 
 
 def dialog(name, message, labels):

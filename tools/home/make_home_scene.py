@@ -123,7 +123,7 @@ def play_menu():
         shown=False)
     back = h.button("PlayMenuBackButton", "Back", "OnPlayMenuBackClicked", (0, -205), (240, 56))
     return h.panel("PlayMenu", [h.image("PlayMenuBackground", h.PANEL_COLOR, BOX_CENTRE, BOX_SIZE), *tabs, one, two,
-                                back], shown=False)
+                                back], shown=False, modal=True)
 
 
 MENU_SIZE = (680, 560)  # centred on the screen, clear of the link bar below it
@@ -137,7 +137,7 @@ def home_menu(settings, character, about):
                                             ("AboutButton", "About", "OnAboutClicked", 215))]
     back = h.button("HomeMenuBackButton", "Back", "OnHomeMenuBackClicked", (0, 34 - MENU_SIZE[1] / 2), (240, 56))
     return h.panel("HomeMenu", [*tabs, settings, character, about, back], shown=False, size=MENU_SIZE,
-                   components=[{"type": "Image", "Color": "#1b2631bf"}])
+                   components=[{"type": "Image", "Color": "#1b2631bf"}], modal=True)
 
 
 STEAM_TABS = [("General", "GeneralButton", "GeneralPanel", "ShowGeneralLeaderboard"),
@@ -156,7 +156,7 @@ def steam_panel():
             for i, (_, _, group, _) in enumerate(STEAM_TABS)]
     back = h.button("SteamBackButton", "Back", "OnLeaderboardsBackClicked", (0, -205), (240, 56))
     panel = h.panel("SteamPanel", [h.image("SteamBackground", h.PANEL_COLOR, BOX_CENTRE, BOX_SIZE), *buttons, *tabs,
-                                   store_rows.templates(path), back], shown=False)
+                                   store_rows.templates(path), back], shown=False, modal=True)
     panel["components"].append(dict({"type": "UISteam", "_steamPanel": {"ref": path}},
                                     **{"_" + g[0].lower() + g[1:]: {"ref": path + "/" + g} for _, _, g, _ in STEAM_TABS},
                                     **store_rows.references(path)))

@@ -5,6 +5,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/gui/EventDispatch.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventHandlers.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/gui/Selectable.h"
@@ -140,16 +141,22 @@ void EventSystem::EndPress(PointerEventData& pointer, GameObject* releasedOver) 
 }
 
 namespace {
-bool TakesNavigation(GameObject* object) {
+Selectable* NavigationTarget(GameObject* object) {
     auto* selectable = object && object->ActiveInHierarchy() ? object->GetComponent<Selectable>() : nullptr;
-    return selectable && selectable->IsActiveAndEnabled() && selectable->IsInteractable();
+    return selectable && selectable->IsNavigationTarget() ? selectable : nullptr;
 }
 }  // namespace
 
-// A selected object that can no longer take navigation (its panel closed) counts as none.
+// A selected object that navigation can no longer reach (its panel closed, or a dialog opened
+// over it) counts as none: the first-selected object takes its place, or, when navigation
+// cannot reach that either, the first control of the modal group that holds navigation.
 bool EventSystem::SelectFirstWhenNoneIs() {
-    GameObject* first = _firstSelected.Get();
-    if (TakesNavigation(_selected.Get()) || !TakesNavigation(first)) return false;
+    if (NavigationTarget(_selected.Get())) return false;
+    GameObject* first = NavigationTarget(_firstSelected.Get()) ? _firstSelected.Get() : nullptr;
+    if (!first)
+        if (GameObject* scope = CanvasGroup::ModalScope())
+            if (Selectable* inScope = Selectable::FirstNavigationTarget(scope)) first = &inScope->gameObject();
+    if (!first) return false;
     SetSelectedGameObject(first);
     return true;
 }
@@ -166,9 +173,11 @@ void EventSystem::Move(MoveDirection direction) {
     ExecuteEvent<IMoveHandler>(_selected.Get(), [direction](IMoveHandler& h) { h.OnMove(direction); });
 }
 
+// Only to a control navigation can reach: never to one under a closed panel or behind a dialog.
 void EventSystem::Submit() {
     SelectFirstWhenNoneIs();
-    ExecuteEvent<ISubmitHandler>(_selected.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
+    if (NavigationTarget(_selected.Get()))
+        ExecuteEvent<ISubmitHandler>(_selected.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 void EventSystem::Cancel() { ExecuteEvent<ICancelHandler>(_selected.Get(), [](ICancelHandler& h) { h.OnCancel(); }); }

@@ -23,10 +23,11 @@ class UIInputModule;
 // `DragThreshold` pixels starts a drag of the first object at or above the hit that takes drags.
 //
 // Navigation (Navigate, Submit and Cancel of its input module's "UI" actions, or direct calls)
-// goes to the selected object. With nothing selected that can take it (or a selected object
-// whose panel has closed), a move or a submit first selects the first-selected object when it
-// is active and interactable: a move then stops there, so the press shows where navigation
-// starts; a submit goes on to it. A move that finds the selection just made by a handler of the
+// goes to the selected object. With nothing selected that navigation can reach (or a selected
+// object whose panel has closed or that a dialog covers: Selectable::IsNavigationTarget), a
+// move or a submit first selects the first-selected object when navigation reaches it, else the
+// first control of the modal group that holds navigation (CanvasGroup): a move then stops
+// there, so the press shows where navigation starts; a submit goes on to it. A move that finds the selection just made by a handler of the
 // same input (a screen answering a first navigation press by selecting its default) also only
 // shows it.
 // Input reaches it through its UIInputModule while it is enabled; tests may call the pointer

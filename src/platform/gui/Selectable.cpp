@@ -10,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -56,6 +57,25 @@ Box ScreenBox(const RectTransform& rect) {
     }
     return box;
 }
+
+Box BoxOf(const Selectable& s) { return ScreenBox(RectTransform::Require(s.gameObject())); }
+
+// A box's extent on one axis.
+struct Span {
+    float min, max;
+    bool Overlaps(Span other) const { return min < other.max && other.min < max; }
+    float GapTo(Span other) const { return std::max({0.0f, other.min - max, min - other.max}); }
+};
+
+Span Columns(const Box& box) { return {box.min.x, box.max.x}; }
+Span Rows(const Box& box) { return {box.min.y, box.max.y}; }
+
+bool Below(const GameObject& object, const GameObject* root) {
+    if (!root) return true;
+    for (const Transform* t = &object.transform(); t; t = t->Parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
 }  // namespace
 
 void Selectable::Describe(Fields& f) {
@@ -93,6 +113,27 @@ void Selectable::OnDisable() {
 }
 
 bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::EffectOn(gameObject()).interactable; }
+
+bool Selectable::IsNavigationTarget() const {
+    if (!IsActiveAndEnabled() || _navigation == NavigationMode::None || !_interactable) return false;
+    const CanvasGroup::Effect groups = CanvasGroup::EffectOn(gameObject());
+    return groups.interactable && groups.alpha > 0 && Below(gameObject(), CanvasGroup::ModalScope());
+}
+
+Selectable* Selectable::FirstNavigationTarget(const GameObject* root) {
+    Selectable* first = nullptr;
+    Box firstBox{};
+    for (Selectable* s : Registered()) {
+        if (!Below(s->gameObject(), root) || !s->IsNavigationTarget()) continue;
+        const Box box = BoxOf(*s);
+        const bool sameRow = Rows(box).Overlaps(Rows(firstBox));
+        if (!first || (sameRow ? box.Center().x < firstBox.Center().x : box.Center().y > firstBox.Center().y)) {
+            first = s;
+            firstBox = box;
+        }
+    }
+    return first;
+}
 
 void Selectable::SetExplicitNavigation(Selectable* up, Selectable* down, Selectable* left, Selectable* right) {
     _navigation = NavigationMode::Explicit;
@@ -144,32 +185,45 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
         case MoveDirection::Right: target = _selectOnRight.Get(); break;
         case MoveDirection::None: break;
     }
-    return target && target->IsActiveAndEnabled() && target->IsInteractable() ? target : nullptr;
+    return target && target->IsNavigationTarget() ? target : nullptr;
 }
 
-// The best candidate lies ahead of this control's leading edge, near it and close to the line of
-// travel: the score is the distance along the direction over the squared distance, with the
-// distance across the direction counted double, so that a control in line wins over a nearer
-// one off to the side.
+// Candidates lie ahead of this control's leading edge. Left and right keep to the controls that
+// share its row when there are any; otherwise, and for up and down, the move goes to the nearest
+// line ahead (the row, or for left and right the column, of the nearest candidate), and in it to
+// the control nearest across the direction. Ties go to the first in reading order.
 Selectable* Selectable::FindAutomatic(Vector2 direction) const {
-    const Box own = ScreenBox(RectTransform::Require(gameObject()));
+    const Box own = BoxOf(*this);
     const Vector2 half = (own.max - own.min) * 0.5f;
     const Vector2 edge = own.Center() + Vector2{direction.x * half.x, direction.y * half.y};
-    Selectable* best = nullptr;
-    float bestScore = 0;
-    for (Selectable* s : Registered()) {
-        if (s == this || s->_navigation == NavigationMode::None || !s->IsInteractable()) continue;
-        const Vector2 toCandidate = ScreenBox(RectTransform::Require(s->gameObject())).Center() - edge;
-        const float ahead = Vector2::Dot(direction, toCandidate);
-        if (ahead <= 0) continue;
-        const float across = toCandidate.x * direction.y - toCandidate.y * direction.x;
-        const float score = ahead / (ahead * ahead + 4 * across * across);
-        if (score > bestScore) {
-            bestScore = score;
-            best = s;
+    const bool horizontal = direction.x != 0;
+    auto ahead = [&](const Box& box) { return Vector2::Dot(direction, box.Center() - edge); };
+    auto lineOf = [horizontal](const Box& box) { return horizontal ? Columns(box) : Rows(box); };
+    auto across = [&](const Box& box) { return horizontal ? Rows(box).GapTo(Rows(own)) : Columns(box).GapTo(Columns(own)); };
+
+    // The best candidate ahead whose `line` overlaps `target`, by `measure`.
+    auto best = [&](auto line, Span target, auto measure) {
+        Selectable* found = nullptr;
+        float foundMeasure = 0, foundOrder = 0;
+        for (Selectable* s : Registered()) {
+            if (s == this || !s->IsNavigationTarget()) continue;
+            const Box box = BoxOf(*s);
+            if (ahead(box) <= 0 || !line(box).Overlaps(target)) continue;
+            const float m = measure(box);
+            const float order = horizontal ? -box.Center().y : box.Center().x;
+            if (!found || m < foundMeasure || (m == foundMeasure && order < foundOrder)) {
+                found = s;
+                foundMeasure = m;
+                foundOrder = order;
+            }
         }
-    }
-    return best;
+        return found;
+    };
+    const Span anywhere{-INFINITY, INFINITY};
+    if (horizontal)
+        if (Selectable* inRow = best(Rows, Rows(own), ahead)) return inRow;
+    const Selectable* nearest = best(lineOf, anywhere, ahead);
+    return nearest ? best(lineOf, lineOf(BoxOf(*nearest)), across) : nullptr;
 }
 
 void Selectable::RefreshTint(bool groupsAllowInteraction) {

@@ -14,10 +14,12 @@ namespace engine {
 
 // A control that can be the event system's selected object and that keyboard and gamepad
 // navigation moves between. Navigation: None (never reached by navigation), Horizontal or
-// Vertical (moves only along that axis), Automatic (the nearest interactable control in the
-// direction, on screen), Explicit (the SelectOn... references). A control is interactable
-// while its own switch and every canvas group above it allow it; navigation and pointers skip
-// the others. Its target graphic is tinted by its state.
+// Vertical (moves only along that axis), Automatic (the next control in the direction, on
+// screen, in the order the panel reads: see FindSelectable), Explicit (the SelectOn...
+// references). A control is interactable while its own switch and every canvas group above it
+// allow it; navigation and pointers skip the others, and navigation also skips the controls
+// that do not show (a canvas group above them at alpha 0) and those outside the modal group
+// that holds navigation (CanvasGroup::ModalScope). Its target graphic is tinted by its state.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -31,6 +33,12 @@ public:
     void SetInteractable(bool interactable) { SceneChanges::Set(_interactable, interactable); }
     // Its own switch and the canvas groups above it.
     bool IsInteractable() const;
+    // Navigation can reach it now: active and enabled, open to navigation, interactable,
+    // showing, and below the modal group that holds navigation, if one does.
+    bool IsNavigationTarget() const;
+    // The first navigation target in reading order (the top row, then its leftmost control)
+    // below `root` (anywhere when null), or null.
+    static Selectable* FirstNavigationTarget(const GameObject* root);
 
     NavigationMode Navigation() const { return _navigation; }
     void SetNavigation(NavigationMode mode) { _navigation = mode; }
@@ -44,7 +52,11 @@ public:
     bool IsSelected() const { return _selected; }
     bool IsPressed() const { return _pressed; }
 
-    // Where navigation in a direction goes from here; null for nowhere.
+    // Where navigation in a direction goes from here; null for nowhere. Automatic navigation
+    // reads the panel by rows: up and down go to the nearest row of controls ahead, to its
+    // control nearest across (the leftmost of a tie), so a control off to the side in the next
+    // row is not skipped for one further on; left and right go to the nearest control ahead in
+    // the same row, and nowhere past its end.
     Selectable* FindSelectable(MoveDirection direction) const;
 
     void OnPointerDown(PointerEventData& pointer) override;

@@ -367,4 +367,49 @@ TEST(EventSystem, ASceneFileButtonCallNeedsATargetAndAMessage) {
 }
 
 }  // namespace
+// A dialog over a panel: while the dialog's modal group shows, moves and submits stay inside
+// it, a selection left behind it is replaced by its first control, and of two dialogs the one
+// drawn last holds navigation. A hidden modal group holds nothing.
+TEST(EventSystem, AShowingModalGroupHoldsNavigationAndSubmit) {
+    test::World world;
+    test::UiKit ui;
+    auto* behind = ui.Element("Behind", nullptr, {0, -250}, {200, 60}).AddComponent<Button>();
+    auto dialog = [&](const std::string& name, Vector2 at) {
+        GameObject& panel = ui.Element(name, nullptr, at, {400, 300});
+        auto* group = panel.AddComponent<CanvasGroup>();
+        group->SetModal(true);
+        ui.Element(name + "Right", &panel, {100, 0}, {120, 60}).AddComponent<Button>();
+        ui.Element(name + "Left", &panel, {-100, 0}, {120, 60}).AddComponent<Button>();
+        return group;
+    };
+    CanvasGroup* first = dialog("First", {0, 100});
+    CanvasGroup* second = dialog("Second", {0, 100});
+    int behindClicks = 0;
+    behind->OnClick().AddListener([&] { ++behindClicks; });
+    EventSystem& events = ui.Events();
+    auto selected = [&] { return events.CurrentSelectedGameObject() ? events.CurrentSelectedGameObject()->Name() : std::string("none"); };
+
+    second->SetAlpha(0);
+    behind->Select();
+    events.Submit();
+    EXPECT_EQ(behindClicks, 0) << "a control behind a showing dialog takes no submit";
+    EXPECT_EQ(selected(), "FirstLeft") << "its first control in reading order is selected instead";
+    events.Move(MoveDirection::Down);
+    EXPECT_EQ(selected(), "FirstLeft") << "nothing below it inside the dialog";
+    events.Move(MoveDirection::Right);
+    EXPECT_EQ(selected(), "FirstRight");
+
+    second->SetAlpha(1);
+    events.Move(MoveDirection::Left);
+    EXPECT_EQ(selected(), "SecondLeft") << "the dialog drawn last holds navigation";
+    EXPECT_EQ(CanvasGroup::ModalScope(), &second->gameObject());
+
+    first->SetAlpha(0);
+    second->SetInteractable(false);
+    EXPECT_EQ(CanvasGroup::ModalScope(), nullptr);
+    behind->Select();
+    events.Submit();
+    EXPECT_EQ(behindClicks, 1);
+}
+
 }  // namespace engine
