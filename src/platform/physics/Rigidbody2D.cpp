@@ -41,7 +41,13 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     if (_simulated == simulated) return;
     _simulated = simulated;
     if (!_body) return;
-    if (simulated) SyncFromTransform();
+    if (simulated) {
+        SyncFromTransform();
+        // Box2D keeps a joint's impulses while its body is out of the simulation and would
+        // warm-start the first step back with them: the push of a pose held long before.
+        for (b2JointEdge* edge = _body->GetJointList(); edge; edge = edge->next)
+            if (auto* joint = reinterpret_cast<Joint2D*>(edge->joint->GetUserData().pointer)) joint->MarkForRebuild();
+    }
     _body->SetEnabled(simulated);
     if (simulated) _world->UpdateJoints();
 }

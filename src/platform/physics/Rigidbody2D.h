@@ -29,6 +29,7 @@ enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 
 // object), and a transform moved by game code is pushed into the body before the next
 // step or query. A body that is not simulated follows its transform and has no contacts;
 // switching simulation off ends its contacts (their end events come after the next step).
+// Switched on again, its joints start afresh, as if just made.
 //
 // Scene fields: "bodyType" ("Dynamic", "Kinematic" or "Static"), "simulated" (true),
 // "mass" (kg, 1; spread over the solid colliders by area), "gravityScale" (1),

@@ -133,6 +133,32 @@ TEST(HingeJoint2D, ChainTurnedWhileSwitchedOffStartsAtRestMirrored) {
     }
 }
 
+// A joint starts each step from the push it gave in the last one; one whose body was
+// switched off must not start with the push of what it did before (here a fast swing).
+TEST(HingeJoint2D, BodySwitchedBackOnMovesLikeOneJustMade) {
+    PhysicsWorldTest world({0, -9.81f});
+    Leg swung;
+    swung.hip->SetUseMotor(true);
+    swung.hip->SetMotor({900, 100});
+    world.Step(45);
+    Rigidbody2D* thigh = BodyOf(swung.thigh);
+    thigh->SetSimulated(false);
+    thigh->SetVelocity({});
+    thigh->SetAngularVelocity(0);
+    swung.thigh->transform().SetLocalPosition({0.1f, 0.7f, 0});
+    swung.thigh->transform().SetLocalRotation(0);
+    thigh->SetSimulated(true);
+
+    Leg fresh;
+    fresh.root->transform().SetPosition({5, 0, 0});
+    fresh.hip->SetUseMotor(true);
+    for (Leg* leg : {&swung, &fresh}) leg->hip->SetMotor({0, 100});
+    world.Step();
+    EXPECT_NEAR(thigh->AngularVelocity(), BodyOf(fresh.thigh)->AngularVelocity(), 1e-4f);
+    EXPECT_NEAR(thigh->Velocity().x, BodyOf(fresh.thigh)->Velocity().x, 1e-6f);
+    EXPECT_NEAR(thigh->Velocity().y, BodyOf(fresh.thigh)->Velocity().y, 1e-6f);
+}
+
 TEST(HingeJoint2D, WaitsForItsBodiesAndComesBackWhenEnabled) {
     PhysicsWorldTest world;
     GameObject* a = MakeBox("A", {0, 0}, {0.5f, 0.5f}, {RigidbodyType2D::Dynamic});
