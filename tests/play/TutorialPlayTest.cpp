@@ -1,5 +1,5 @@
 // The tutorial of the first course played from its first unit to its end dialog by a
-// player at the keyboard who does what each message asks, when it asks.
+// player at the keyboard who does what each message asks, at once or after reading it.
 #include "play/Tutorial.h"
 
 #include "play/GameController.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace game::test {
@@ -31,9 +32,17 @@ std::string Entry(const std::string& key) { return engine::Localization::Get("St
 // The messages name the keys that the player at the keyboard presses.
 std::string WithAction(const std::string& key) { return engine::Format(Entry(key), "Space"); }
 
+// How the player takes its time: frames standing in a unit before starting its trick, and
+// frames at each stop before answering it (time stands still meanwhile).
+struct Timing {
+    int standFrames = 30;
+    int answerFrames = 0;
+};
+void PrintTo(const Timing& t, std::ostream* out) { *out << "stand " << t.standFrames << ", answer " << t.answerFrames; }
+
 class TutorialLesson {
 public:
-    TutorialLesson() : _player(_world) {
+    explicit TutorialLesson(Timing timing = {}) : _timing(timing), _player(_world) {
         _world.Step();
         _player.Choose("GetReadyDialog", ScriptedPlayer::Button::Upper);  // Practice
         _tutorial = Tutorial::Instance();
@@ -71,15 +80,18 @@ public:
         if (keepGoing) return;
         _player.Release(Key::D);
         _player.Release(Key::LeftShift);
-        _world.Step(30);
+        _world.Step(_timing.standFrames);
     }
     // Walks right until the athlete's x reaches `x`, then lets it stand.
     void WalkTo(float x) { ASSERT_TRUE(_player.WalkTo(x)) << "stuck at x " << athlete().X(); }
 
     // Runs until time stands still at the unit's next stop point.
+    // The player then takes its time to answer; the stop holds meanwhile.
     void UntilStop() {
         ASSERT_TRUE(_player.StepUntil([] { return engine::Time::TimeScale() == 0; }, 200))
             << "no stop in phase " << _tutorial->CurrentTutorialPhase();
+        _world.Step(_timing.answerFrames);
+        ASSERT_EQ(engine::Time::TimeScale(), 0);
     }
     // The instruction comes, and the player presses the action button as it asks.
     void FollowWithAction(const std::string& expected) {
@@ -125,6 +137,7 @@ public:
     float XOf(const std::string& object) const { return engine::GameObject::Find(object)->transform().Position().x; }
 
 private:
+    Timing _timing;
     engine::test::World _world{"level1"};
     ScriptedPlayer _player;
     Tutorial* _tutorial = nullptr;
@@ -136,8 +149,13 @@ void GuidedBackflip(TutorialLesson& lesson, const std::string& prefix) {
     for (int step = 1; step <= 3; ++step) lesson.FollowWithAction(WithAction(prefix + std::to_string(step)));
 }
 
-TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
-    TutorialLesson lesson;
+// Every guided trick lands however long the player takes at its stops, and after the tricks
+// before it: answered at once or after half a second, started after standing a third or half
+// a second.
+class TutorialPlayTiming : public testing::TestWithParam<Timing> {};
+
+TEST_P(TutorialPlayTiming, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
+    TutorialLesson lesson(GetParam());
     ScriptedPlayer& player = lesson.player();
     ASSERT_TRUE(Tutorial::IsTutorialEnabled());
 
@@ -246,6 +264,13 @@ TEST(TutorialPlay, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog) {
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(player.StepUntil([&] { return end->IsVisible(); }, 90));
 }
+
+INSTANTIATE_TEST_SUITE_P(StandAndAnswer, TutorialPlayTiming,
+                         testing::Values(Timing{30, 0}, Timing{30, 30}, Timing{20, 0}, Timing{20, 30}),
+                         [](const testing::TestParamInfo<Timing>& info) {
+                             return "Stand" + std::to_string(info.param.standFrames) + "Answer" +
+                                    std::to_string(info.param.answerFrames);
+                         });
 
 TEST(TutorialPlay, ATrickThatEndsInACrashIsNotCongratulated) {
     TutorialLesson lesson;
