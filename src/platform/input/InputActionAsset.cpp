@@ -1,5 +1,6 @@
 #include "platform/input/InputActionAsset.h"
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/JsonNumber.h"
 #include "platform/input/AsciiCase.h"
 
@@ -112,12 +113,7 @@ InputControlScheme ReadScheme(const json& value, const std::string& where) {
 }  // namespace
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
-        throw std::runtime_error(std::string("input actions: ") + e.what());
-    }
+    const json root = ParseJson(text, "input actions");
     const Reader r(root, "input actions", {"version", "name", "maps", "controlSchemes"});
     if (const auto v = root.find("version"); v != root.end() && (!v->is_number_integer() || JsonNumberAs<int>(*v) != 1))
         r.Fail("unsupported \"version\" (only 1)");

@@ -1,11 +1,13 @@
 #include "platform/l10n/Localization.h"
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -68,7 +70,8 @@ Table Read(const std::string& name) {
         return table;
     }
     try {
-        const nlohmann::json root = nlohmann::json::parse(in);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const nlohmann::json root = ParseJson(text, "strings/" + name + ".json");
         if (!root.is_object()) throw std::runtime_error("it does not hold a JSON object");
         Fill(table, root, file);
     } catch (const std::exception& e) {
