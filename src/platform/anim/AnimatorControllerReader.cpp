@@ -113,6 +113,7 @@ AnimatorMotion AnimatorControllerReader::ReadMotion(const AnimJsonReader& m) {
 const AnimationClip* AnimatorControllerReader::ReadClip(const AnimJsonReader& pathJson) {
     const std::string path = pathJson.String();
     if (auto it = _clipsByPath.find(path); it != _clipsByPath.end()) return it->second;
+    if (!Paths::StaysInAssets(path)) pathJson.Fail("the clip path leads out of the assets folder");
     std::unique_ptr<AnimationClip> clip;
     try {
         clip = AnimationClip::FromJson(ReadJsonFile(Paths::Asset(path), path), path, _controller->_channels);

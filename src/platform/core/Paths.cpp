@@ -72,6 +72,16 @@ bool Paths::DataDirUsable() {
     return *DataUsable();
 }
 
+bool Paths::StaysInAssets(std::string_view relative) {
+    if (relative.starts_with('/') || relative.find('\\') != std::string_view::npos) return false;
+    while (!relative.empty()) {
+        const size_t slash = relative.find('/');
+        if (relative.substr(0, slash) == "..") return false;
+        relative = slash == std::string_view::npos ? std::string_view{} : relative.substr(slash + 1);
+    }
+    return true;
+}
+
 void Paths::SetDataDir(const fs::path& dir) {
     DataOverride() = dir;
     DataUsable().reset();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,6 +12,9 @@ public:
     // assets/: $ATHLETE_ASSETS, else beside the executable, else the source tree's.
     static const std::filesystem::path& Assets();
     static std::filesystem::path Asset(const std::string& relative) { return Assets() / relative; }
+    // False for a path that data may not name because it could lead out of assets/: an
+    // absolute one, one with a ".." part, or one with a backslash (a separator elsewhere).
+    static bool StaysInAssets(std::string_view relative);
 
     // The user's data directory: SetDataDir, else $ATHLETE_DATA_DIR, else the platform's
     // per-user application data folder. Created on first use; when that fails (a file stands

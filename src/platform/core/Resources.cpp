@@ -15,6 +15,12 @@ std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
     return cache;
 }
 
+bool Resources::StaysInAssets(const std::string& path) {
+    if (Paths::StaysInAssets(path)) return true;
+    Log::Error("The resource path '" + path + "' leads out of the assets folder; nothing is loaded");
+    return false;
+}
+
 std::unique_ptr<Prefab> ResourceLoader<Prefab>::Load(const std::string& path) {
     auto prefab = std::make_unique<Prefab>();
     prefab->path = path;

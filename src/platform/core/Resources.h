@@ -30,7 +30,8 @@ struct ResourceLoader<Prefab> {
     static std::unique_ptr<Prefab> Load(const std::string& path);
 };
 
-// Loaded once per path and kept for the life of the process.
+// Loaded once per path and kept for the life of the process. A path that leads out of
+// the assets folder loads nothing.
 class Resources {
 public:
     template <class T>
@@ -39,7 +40,7 @@ public:
         auto& cache = Cache();
         auto it = cache.find(key);
         if (it == cache.end()) {
-            auto loaded = ResourceLoader<T>::Load(path);
+            std::unique_ptr<T> loaded = StaysInAssets(path) ? ResourceLoader<T>::Load(path) : nullptr;
             T* raw = loaded.get();
             cache.emplace(key, std::shared_ptr<void>(std::move(loaded)));
             return raw;
@@ -50,6 +51,8 @@ public:
     static void Clear() { Cache().clear(); }
 
 private:
+    // Logs an error for a path that could lead out of the assets folder.
+    static bool StaysInAssets(const std::string& path);
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Cache();
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/JsonNumber.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Resources.h"
 
 namespace engine {
@@ -36,9 +37,17 @@ SceneBuild::SceneBuild(std::string file, Kind kind) : _file(std::move(file)), _k
 
 SceneBuild::~SceneBuild() {
     if (_finished) return;
+    // A prefab inside a file discards its own objects: its root joins the outer build's
+    // roots only once the prefab is built.
     auto& engine = Engine::Current();
-    if (!_nestedBuild) engine.DiscardHeld(_roots);
+    engine.DiscardHeld(_roots);
     engine.ReleaseCreation();
+}
+
+bool SceneBuild::IsBuilding(const std::string& file) const {
+    for (const SceneBuild* build = this; build; build = build->_outer)
+        if (build->_file == file) return true;
+    return false;
 }
 
 void SceneBuild::BuildObjects(const json& objects, const std::string& jsonPath, Transform* parent) {
@@ -59,10 +68,12 @@ GameObject* SceneBuild::BuildObject(const json& d, const std::string& path, Tran
     if (d.contains("prefab")) {
         if (!d["prefab"].is_string()) Fail(_file, path + "/prefab", "expected a resource path");
         const std::string resource = d["prefab"].get<std::string>();
+        if (!Paths::StaysInAssets(resource)) Fail(_file, path + "/prefab", "the prefab path '" + resource + "' leads out of the assets folder");
         const Prefab* prefab = Resources::Load<Prefab>(resource);
         if (!prefab) Fail(_file, path + "/prefab", "no prefab '" + resource + "'");
+        if (IsBuilding(prefab->file)) Fail(_file, path + "/prefab", "prefab '" + resource + "' contains itself");
         SceneBuild nested(prefab->file, Kind::Prefab);
-        nested._nestedBuild = true;
+        nested._outer = this;
         object = nested.BuildObject(prefab->root, "", parent);
         nested.Finish();
     } else {

@@ -34,6 +34,8 @@ public:
 
 private:
     GameObject* Resolve(const std::string& path) const;
+    // True when `file` is this build's or that of a file it is placed in.
+    bool IsBuilding(const std::string& file) const;
 
     std::string _file;
     Kind _kind;
@@ -44,9 +46,8 @@ private:
         std::function<bool(GameObject*)> assign;
     };
     std::vector<PendingRef> _refs;
-    std::vector<SceneBuild*> _nested;  // prefab instances inside this file
+    const SceneBuild* _outer = nullptr;  // the file this prefab is placed in
     bool _finished = false;
-    bool _nestedBuild = false;
 };
 
 }  // namespace engine

@@ -1,14 +1,18 @@
+#include "platform/anim/Animator.h"
+#include "platform/audio/ToneFile.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
 #include "platform/core/Probe.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "support/LogCapture.h"
 #include "support/TempAssets.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using engine::GameObject;
 using engine::test::Probe;
@@ -188,4 +192,99 @@ TEST(SceneFile, MirroredParentsMirrorChildPoints) {
     // Reparenting keeps the world place.
     child->transform().SetParent(nullptr);
     EXPECT_NEAR(child->transform().Position().x, 9, 1e-5);
+}
+
+TEST(SceneFile, APrefabThatContainsItselfIsRefusedWhereItRepeats) {
+    struct Case {
+        const char* prefab;    // placed in the scene and instantiated
+        const char* expected;  // the refusal
+    };
+    const Case cases[] = {
+        {"Loop/Self", "resources/Loop/Self.json: /children/0/prefab: prefab 'Loop/Self' contains itself"},
+        {"Loop/A", "resources/Loop/B.json: /prefab: prefab 'Loop/A' contains itself"},
+    };
+    for (const Case& c : cases) {
+        engine::test::TempAssets assets;
+        assets.Write("resources/Loop/Self.json", R"({"name": "Self", "children": [{"prefab": "Loop/Self"}]})");
+        assets.Write("resources/Loop/A.json", R"({"name": "A", "children": [{"prefab": "Loop/B"}]})");
+        assets.Write("resources/Loop/B.json", R"({"prefab": "Loop/A"})");
+        assets.Write("scenes/loop.json", std::string(R"({"objects": [{"prefab": ")") + c.prefab + R"("}]})");
+        engine::test::World world;
+        try {
+            engine::SceneManager::LoadScene("loop");
+            ADD_FAILURE() << "loaded " << c.prefab;
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), c.expected);
+        }
+        engine::test::LogCapture errors(engine::LogLevel::Error);
+        EXPECT_EQ(engine::Instantiate(engine::Resources::Load<engine::Prefab>(c.prefab)), nullptr);
+        EXPECT_EQ(errors.lines, std::vector<std::string>{c.expected});
+        EXPECT_TRUE(GameObject::AllObjects().empty()) << c.prefab;
+    }
+}
+
+TEST(SceneFile, APrefabThatFailsInItsOwnFileLeavesNothingAwakeInTheSceneThatStays) {
+    engine::test::TempAssets assets;
+    assets.Write("resources/Broken.json", R"({"name": "Broken", "components": [{"type": "Probe", "Label": "broken"}],
+      "children": [{"name": "Part", "components": [{"type": "Probe", "Label": "part"}]}, {"name": "Bad", "colour": 1}]})");
+    assets.Write("resources/Unresolved.json", R"({"name": "Unresolved", "components": [{"type": "Probe", "Label": "unresolved", "Other": {"ref": "Nowhere"}}]})");
+    assets.Write("scenes/home.json", R"({"objects": [{"name": "Home"}]})");
+    auto quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    for (const char* prefab : {"Broken", "Unresolved"}) {
+        assets.Write("scenes/bad.json", std::string(R"({"objects": [{"name": "Fine"}, {"prefab": ")") + prefab + R"("}]})");
+        engine::test::World world("home");
+        Probe::Journal().clear();
+        EXPECT_THROW(engine::SceneManager::LoadScene("bad"), engine::SceneError) << prefab;
+        engine::SceneManager::LoadSceneAsync("bad");
+        world.Step(2);
+        EXPECT_TRUE(Probe::Journal().empty()) << prefab;
+        ASSERT_EQ(GameObject::AllObjects().size(), 1u) << prefab;
+        EXPECT_EQ(GameObject::AllObjects().front()->Name(), "Home");
+    }
+    engine::Log::SetSink(quiet);
+}
+
+TEST(SceneFile, AssetPathsThatLeadOutOfTheAssetsFolderLoadNothing) {
+    engine::test::TempAssets assets;
+    // A prefab, a sound and an animator controller beside the assets folder, as a path
+    // written with ".." or from the root would reach them.
+    const auto outside = assets.Root().parent_path() / (assets.Root().filename().string() + "-outside");
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "Thing.json") << R"({"name": "Thing"})";
+    engine::test::WriteToneFile(outside / "Tone.wav", 1, 22050, 100);
+    std::ofstream(outside / "Controller.json") << R"({"parameters": [], "layers": []})";
+    std::ofstream(outside / "Clip.json") << R"({"length": 1, "curves": []})";
+    const std::string beside = "../../" + outside.filename().string();
+    assets.Write("anim/Inside.json", R"({"parameters": [], "layers": [{"name": "Base", "defaultState": "S",
+      "states": [{"name": "S", "motion": ")" + beside.substr(3) + R"(/Clip.json"}]}]})");
+    struct Case {
+        std::string component;  // placed on the scene's one object
+        std::string prefab;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", beside + "/Thing", "/objects/0/prefab: the prefab path '" + beside + "/Thing' leads out of the assets folder"},
+        {R"({"type": "AudioSource", "Clip": ")" + (outside / "Tone.wav").string() + "\"}", "", "/objects/0/components/0/Clip: the sound"},
+        {R"({"type": "Animator", "Controller": ")" + beside.substr(3) + "/Controller.json\"}", "", "leads out of the assets folder"},
+        {R"({"type": "Animator", "Controller": "anim/Inside.json"})", "", "/layers/0/states/0/motion: the clip path leads out of the assets folder"},
+    };
+    for (const Case& c : cases) {
+        const std::string object = c.prefab.empty() ? R"({"name": "X", "components": [)" + c.component + "]}" : R"({"prefab": ")" + c.prefab + "\"}";
+        assets.Write("scenes/out.json", R"({"objects": [)" + object + "]}");
+        engine::Resources::Clear();
+        engine::test::World world;
+        engine::test::LogCapture errors(engine::LogLevel::Error);
+        std::string said;
+        try {
+            engine::SceneManager::LoadScene("out");
+        } catch (const engine::SceneError& e) {
+            said = e.what();
+        }
+        for (const std::string& line : errors.lines) said += "\n" + line;
+        EXPECT_NE(said.find(c.expected), std::string::npos) << said;
+        EXPECT_EQ(GameObject::Find("Thing"), nullptr);
+        auto* animator = GameObject::Find("X") ? GameObject::Find("X")->GetComponent<engine::Animator>() : nullptr;
+        EXPECT_TRUE(!animator || !animator->Controller()) << "the controller beside the assets loaded";
+    }
+    std::filesystem::remove_all(outside);
 }
