@@ -83,6 +83,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _destroying = false;
+    bool _destroyCalled = false;  // OnDestroy ran: a component destroyed alone and with its object gets one
     bool _held = false;  // created while a file loads; callbacks wait for the whole file
 };
 

@@ -179,6 +179,12 @@ void Engine::CallDisable(Component& c) {
     c.OnDisable();
 }
 
+void Engine::CallDestroy(Component& c) {
+    if (!c._awoken || c._destroyCalled) return;
+    c._destroyCalled = true;
+    c.OnDestroy();
+}
+
 void Engine::HoldCreation() { ++_holdDepth; }
 
 void Engine::ReleaseCreation() {
@@ -223,6 +229,8 @@ void Engine::DiscardHeld(const std::vector<GameObject*>& roots) {
     std::sort(doomed.begin(), doomed.end());
     auto isDoomed = [&](const GameObject* o) { return std::binary_search(doomed.begin(), doomed.end(), o); };
     ForgetComponents([&](const Component* c) { return isDoomed(c->_gameObject); });
+    std::erase_if(_componentDestroyQueue, [&](const Component* c) { return isDoomed(c->_gameObject); });
+    std::erase_if(_destroyQueue, isDoomed);
     std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return isDoomed(o.get()); });
 }
 
@@ -307,7 +315,7 @@ void Engine::FlushDestroys() {
 void Engine::DestroyComponentNow(Component& c) {
     CallDisable(c);
     _routines.StopAll(&c);
-    if (c._awoken) c.OnDestroy();
+    CallDestroy(c);
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -321,8 +329,7 @@ void Engine::DestroyNow(GameObject& object) {
             _routines.StopAll(&c);
         }
     for (GameObject* o : subtree)
-        for (size_t i = 0; i < o->_components.size(); ++i)
-            if (o->_components[i]->_awoken) o->_components[i]->OnDestroy();
+        for (size_t i = 0; i < o->_components.size(); ++i) CallDestroy(*o->_components[i]);
     Transform& t = object.transform();
     if (t._parent) std::erase(t._parent->_children, &t);
     t._parent = nullptr;

@@ -83,6 +83,7 @@ private:
     void CallAwake(Component& c);
     void CallEnable(Component& c);
     void CallDisable(Component& c);
+    void CallDestroy(Component& c);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     // Calls `call` on the started, enabled and active components of `list` that were there

@@ -110,6 +110,8 @@ Vector2 Transform::Up() const { return LocalToWorld().ApplyVector({0, 1}).Normal
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(this))) return;
+    // An object being destroyed goes with the subtree it was destroyed in.
+    if (_gameObject->IsDestroying()) return;
     const Vector3 worldPosition = Position();
     const float worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
@@ -127,6 +129,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Touch();
     SceneChanges::ShapeChanged();
     _gameObject->HierarchyChanged(wasActive);
+    // One moved under an object being destroyed goes with it.
+    if (_parent && _parent->gameObject().IsDestroying()) GameObject::Destroy(_gameObject);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -59,6 +59,8 @@ public:
 
     Transform* Parent() const { return _parent; }
     // Keeps the world position, rotation and (as far as it can) scale unless told otherwise.
+    // An object being destroyed stays where it is; one moved under an object being
+    // destroyed is destroyed with it.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }

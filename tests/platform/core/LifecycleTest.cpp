@@ -94,6 +94,45 @@ TEST(Lifecycle, DestroyWaitsForTheFrameEndDisablesFirstAndClearsHandles) {
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
 }
 
+TEST(Lifecycle, AnObjectMovedInTheFrameOfADestroyGoesWithTheSubtreeItWasDestroyedIn) {
+    struct Case {
+        const char* name;
+        bool moveOut;  // the child of the destroyed parent moves to the keeper; else the keeper's child moves in
+    };
+    for (const Case c : {Case{"moved out of the dying parent", true}, Case{"moved into the dying parent", false}}) {
+        engine::test::World world;
+        auto* dying = GameObject::Create("Dying");
+        auto* keeper = GameObject::Create("Keeper");
+        auto* moved = GameObject::Create("Moved");
+        moved->transform().SetParent(&(c.moveOut ? dying : keeper)->transform());
+        moved->AddComponent<Probe>()->Label = "moved";
+        GameObject::Create("Grandchild")->transform().SetParent(&moved->transform());
+        world.Step();
+        TakeJournal();
+
+        engine::Ref<GameObject> handle = moved;
+        GameObject::Destroy(dying);
+        moved->transform().SetParent(&(c.moveOut ? keeper : dying)->transform());
+        world.Step();
+        EXPECT_FALSE(handle) << c.name;
+        EXPECT_EQ(TakeJournal(), (Lines{"moved:OnDisable", "moved:OnDestroy"})) << c.name;
+        EXPECT_EQ(keeper->transform().ChildCount(), 0) << c.name;
+        EXPECT_EQ(GameObject::AllObjects(), std::vector<GameObject*>{keeper}) << c.name;
+    }
+}
+
+TEST(Lifecycle, AComponentDestroyedAloneAndWithItsObjectInOneFrameIsDestroyedOnce) {
+    engine::test::World world;
+    auto* object = GameObject::Create("Object");
+    auto* probe = object->AddComponent<Probe>();
+    world.Step();
+    TakeJournal();
+    GameObject::Destroy(probe);
+    GameObject::Destroy(object);
+    world.Step();
+    EXPECT_EQ(TakeJournal(), (Lines{"probe:OnDisable", "probe:OnDestroy"}));
+}
+
 TEST(Lifecycle, PersistentObjectsSurviveASceneLoadOthersGoWithTheirScene) {
     engine::test::TempAssets assets;
     assets.Write("scenes/one.json", R"({"objects": [{"name": "Old", "components": [{"type": "Probe", "Label": "old"}]}]})");
