@@ -197,7 +197,10 @@ void Player::OnGroundTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void Player::OnGroundTriggerExit2D(engine::Collider2D* other) {
-    if (other && !other->IsTrigger()) --_groundContactCount;
+    if (!other || other->IsTrigger()) return;
+    --_groundContactCount;
+    // Stepped off a walkable object straight onto other ground: it carries the athlete no more.
+    if (_groundBody && other->AttachedRigidbody() == _groundBody.Get()) _groundBody = nullptr;
 }
 
 void Player::OnFallTriggerEnter2D(engine::Collider2D* other) {

@@ -30,6 +30,17 @@ LANDSCAPE_DEPTH_LIMIT = 12.5
 LEDGE_HEIGHT = 2.5
 WALL_HEIGHT = 14
 
+# The sandbox's additions to the test course's places: the west end, the foot of the stairs
+# and the terrace they climb. The pool is narrow enough that the side elevator's 6 m ride
+# takes its deck from one bank to the other, and its surface is below the banks, out of
+# reach of the fall sensor of an athlete riding over it; the deck clears the ground.
+SANDBOX_WEST = -26
+SANDBOX_STAIRS_FOOT = -21
+SANDBOX_TERRACE = (-15, -8)
+SANDBOX_POOL = (48, 55)
+SANDBOX_POOL_SURFACE = -0.5
+SIDE_ELEVATOR_CLEARANCE = 0.05
+
 # The first course, left to right. The stretch of TUTORIAL_REGION is flat, open ground
 # kept free for the tutorial's units; climbing is taught at the ledge (LEDGE_X).
 START_X = 0
@@ -143,8 +154,11 @@ def objective(name, x, y=0, beginner=False, finish=(FINISH_FROM, FINISH_TO), cha
     return {"name": name, "position": [x, y, 0], "components": [{"type": "GameObjective"}], "children": children}
 
 
-def climb_area(x, top):
-    """The area in front of a ledge face at x (top high) from which the athlete climbs it."""
+def climb_area(x, top, facing_left=False):
+    """The area in front of a ledge face at x (top high) from which the athlete climbs it:
+    from the left, or facing left from the right."""
+    if facing_left:
+        return pieces.area("ClimbArea", "ClimbL", x - 0.02, top, [0.9, -1.5], [1.6, 2.6])
     return pieces.area("ClimbArea", "ClimbR", x + 0.02, top, [-0.9, -1.5], [1.6, 2.6])
 
 
@@ -163,18 +177,29 @@ def bounded(x0, x1):
 
 
 def sandbox():
-    """Room to try everything: the test course's objects in the same places, no objective."""
-    objects = bounded(-20, 76) + [
-        scenery.land("Ground", -20, 8, 0),
+    """Room to try everything: the test course's objects in the same places, no objective.
+    West of the start, a terrace climbed facing left and stairs down its far side; east of
+    the crate, a pool that the side elevator ferries the athlete across."""
+    west, terrace_x0, terrace_x1 = SANDBOX_WEST, *SANDBOX_TERRACE
+    pool_x0, pool_x1 = SANDBOX_POOL
+    objects = bounded(west, 76) + [
+        scenery.land("GroundFarWest", west, terrace_x0, 0),
+        scenery.stairs("Stairs", SANDBOX_STAIRS_FOOT, terrace_x0, LEDGE_HEIGHT, 10),
+        scenery.ledge("Terrace", terrace_x0, terrace_x1, LEDGE_HEIGHT, face_right=True),
+        climb_area(terrace_x1, LEDGE_HEIGHT, facing_left=True),
+        scenery.land("Ground", terrace_x1, 8, 0),
         scenery.ledge("Ledge", 8, 12, LEDGE_HEIGHT),
         climb_area(8, LEDGE_HEIGHT),
         scenery.land("GroundWest", 12, 16, 0),
         *scenery.pool("Water", 16, 22, 0, POOL_FLOOR, 4),
-        scenery.land("GroundEast", 22, 76, 0),
+        scenery.land("GroundEast", 22, pool_x0, 0),
         *pieces.trampoline(26, 28, 0.1),
         obstacle(31),
         {"name": "Elevator", "prefab": "Level/Elevator", "position": [37, 0, 0]},
         {"name": "Crate", "prefab": "Level/Crate", "position": [42, 0, 0]},
+        *scenery.pool("FerryWater", pool_x0, pool_x1, SANDBOX_POOL_SURFACE, POOL_FLOOR, POOL_EXIT),
+        scenery.land("GroundFarEast", pool_x1, 76, 0),
+        {"name": "SideElevator", "prefab": "Level/SideElevator", "position": [pool_x0, SIDE_ELEVATOR_CLEARANCE, 0]},
         {"name": "BallLauncher", "prefab": "Level/BallLauncher", "position": [62, 1, 0]},
     ]
     return objects, []

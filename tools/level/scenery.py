@@ -15,6 +15,7 @@ SOIL_DEEP = "#66573f"
 GRASS = "#5f9a3c"
 ROCK = "#8a8174"
 ROCK_EDGE = "#6f675c"
+STONE = "#a39a8c"
 HILLS_FAR = "#86a77a"
 HILLS_NEAR = "#6d8f5a"
 WATER = "#2f7fd0a0"
@@ -71,12 +72,26 @@ def land(name, x0, x1, top, grass=True):
     return obj
 
 
-def ledge(name, x0, x1, top):
-    """Raised ground whose left face is bare rock, the side the athlete climbs."""
+def ledge(name, x0, x1, top, face_right=False):
+    """Raised ground whose left (or right) face is bare rock, the side the athlete climbs."""
     obj = land(name, x0, x1, top)
-    obj["children"].append({"name": "Face", "position": [0, 0, GRASS_Z], "components": [
+    face_x = x1 - x0 - 0.35 if face_right else 0
+    obj["children"].append({"name": "Face", "position": [face_x, 0, GRASS_Z], "components": [
         pieces.renderer(ROCK, quad(0, DEEP_SOIL_Y - BOTTOM, 0.35, top - BOTTOM - 0.25))]})
     return obj
+
+
+def stairs(name, x0, x1, top, steps):
+    """Stone stairs rising from the ground (y 0) at x0 to `top` at x1. The athlete walks on
+    their slope, on the stairs' own ground layer; the steps are drawn so that it runs
+    through the middle of every tread."""
+    rise, run = top / steps, (x1 - x0) / steps
+    treads = [quad(i * run, 0, (i + 1) * run, (i + 0.5) * rise) for i in range(steps)]
+    noses = [quad(i * run, (i + 0.5) * rise - 0.06, (i + 1) * run, (i + 0.5) * rise) for i in range(steps)]
+    return {"name": name, "layer": "Stairs", "position": [x0, 0, 0], "components": [
+        {"type": "PolygonCollider2D", "points": [[0, 0], [x1 - x0, 0], [x1 - x0, top]], "friction": 0.6},
+        pieces.renderer(STONE, pieces.shapes(*treads))], "children": [
+        pieces.decor("Noses", pieces.renderer(ROCK_EDGE, pieces.shapes(*noses), 1))]}
 
 
 def wall(name, x0, x1, top):
