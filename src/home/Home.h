@@ -177,6 +177,8 @@ private:
     void MoveCameraToPlayerHead();
     void MoveCameraToPlayerTorso();
     void MoveCameraToPlayerShoes();
+    // One of the views of the athlete, for the screen's orientation and shape.
+    engine::Vector3 AthleteView(engine::Vector3 landscape, engine::Vector3 other) const;
     void MoveCameraTo(engine::Vector3 targetPosition, float duration);
     engine::Routine MoveToPosition(engine::Vector3 targetPosition, float duration);
     engine::Routine MoveHomeMenuToPosition(engine::Vector3 startPos, engine::Vector3 targetPos, float duration);
@@ -184,6 +186,8 @@ private:
     // One tracked menu glide: a new one takes over from where the menu stands.
     void MoveHomeMenuTo(engine::Vector3 targetPos);
     void PlaceHomeMenu(engine::Vector3 position);
+    // Where the menu stands beside the athlete while the character panel shows.
+    engine::Vector3 CharacterMenuPosition(bool portrait) const;
     void SetHomeMenuImageAlpha(float alpha);
     void HandleOrientationChange(engine::ScreenOrientation newOrientation);
 

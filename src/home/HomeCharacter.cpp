@@ -16,12 +16,15 @@
 #include "ui/UICarousel.h"
 #include "ui/UISlider.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
 
 constexpr float GlideDuration = 1.0f;
 constexpr float MenuSlide = 0.4f;  // of the screen width, to the left, beside the athlete in landscape
+constexpr float MenuMargin = 12;   // canvas units between the slid menu and the safe area's edge
 constexpr float MenuImageAlpha = 0.75f;
 // The squared distance under which the camera counts as at its target (the largest float below 1e-10).
 constexpr float ArrivedSquared = 9.9999994e-11f;
@@ -82,13 +85,26 @@ void Home::ShowCharacterPanel() {
     ShowIndex(_shoesCarousel.Get(), look.ShoesIndex());
     ShowPanel(_characterPanel.Get());
     HidePanel(_socialPanel.Get());
-    if (IsLandscape()) {
-        const float slide = _canvas ? MenuSlide * engine::RectTransform::Require(_canvas->gameObject()).Rect().width * _canvas->ScaleFactor() : 0;
-        MoveHomeMenuTo(ScreenCentre() - engine::Vector3(slide, 0, 0));
-        SetHomeMenuImageAlpha(MenuImageAlpha);
+    MoveHomeMenuTo(CharacterMenuPosition(!IsLandscape()));
+    SetHomeMenuImageAlpha(MenuImageAlpha);
+}
+
+// In landscape the menu slides left to leave the athlete the right of the screen, by 0.4 of
+// the screen at most and never past the safe area's left edge; in portrait it rises to the
+// top of the safe area, leaving the athlete the screen below it.
+engine::Vector3 Home::CharacterMenuPosition(bool portrait) const {
+    engine::Vector3 position = ScreenCentre();
+    if (!_homeMenu || !_canvas) return position;
+    const float scale = _canvas->ScaleFactor();
+    const engine::Rect menu = engine::RectTransform::Require(_homeMenu->gameObject()).Rect();
+    const engine::Rect safe = engine::Screen::SafeArea();
+    if (portrait) {
+        position.y = safe.y + safe.height - (MenuMargin + menu.height / 2) * scale;
     } else {
-        SetHomeMenuImageAlpha(0);
+        const float room = position.x - safe.x - (MenuMargin + menu.width / 2) * scale;
+        position.x -= std::clamp(MenuSlide * static_cast<float>(engine::Screen::Width()), 0.0f, std::max(room, 0.0f));
     }
+    return position;
 }
 
 void Home::HideCharacterPanel() {
@@ -152,10 +168,22 @@ void Home::ChangeLookPart(void (PlayerTexture::*store)(int), int index, void (Ho
 }
 
 void Home::MoveCameraToDefault() { MoveCameraTo(View({0, 6, -30}, {0, 10, -72}), GlideDuration); }
-void Home::MoveCameraToPlayer() { MoveCameraTo(View({6.25f, 1, -5}, {7.4f, 2.4f, -10}), GlideDuration); }
-void Home::MoveCameraToPlayerHead() { MoveCameraTo(View({6.45f, 1.5f, -4}, {7.4f, 2.4f, -6}), GlideDuration); }
-void Home::MoveCameraToPlayerTorso() { MoveCameraTo(View({6.45f, 1.2f, -4}, {7.4f, 2.1f, -6}), GlideDuration); }
-void Home::MoveCameraToPlayerShoes() { MoveCameraTo(View({6.45f, 0.5f, -4}, {7.4f, 1.3f, -6}), GlideDuration); }
+void Home::MoveCameraToPlayer() { MoveCameraTo(AthleteView({6.25f, 1, -5}, {7.4f, 2.4f, -10}), GlideDuration); }
+void Home::MoveCameraToPlayerHead() { MoveCameraTo(AthleteView({6.45f, 1.5f, -4}, {7.4f, 2.4f, -6}), GlideDuration); }
+void Home::MoveCameraToPlayerTorso() { MoveCameraTo(AthleteView({6.45f, 1.2f, -4}, {7.4f, 2.1f, -6}), GlideDuration); }
+void Home::MoveCameraToPlayerShoes() { MoveCameraTo(AthleteView({6.45f, 0.5f, -4}, {7.4f, 1.3f, -6}), GlideDuration); }
+
+// The landscape views put the athlete right of the slid menu on a 16:9 screen. On a screen of
+// another shape the camera's sideways offset from the athlete follows the screen's width, so
+// the athlete keeps that place instead of leaving a narrower screen at its right edge.
+engine::Vector3 Home::AthleteView(engine::Vector3 landscape, engine::Vector3 other) const {
+    if (!IsLandscape() || !_playerModel || engine::Screen::Height() <= 0) return View(landscape, other);
+    constexpr float ViewAspect = 16.0f / 9.0f;
+    const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    const float athleteX = _playerModel->transform().Position().x;
+    landscape.x = athleteX - (athleteX - landscape.x) * aspect / ViewAspect;
+    return landscape;
+}
 
 void Home::MoveCameraTo(engine::Vector3 targetPosition, float duration) {
     if (!_cameraTransform || SquaredDistance(_cameraTransform->transform().Position(), targetPosition) < ArrivedSquared) return;
@@ -210,11 +238,11 @@ void Home::HandleOrientationChange(engine::ScreenOrientation newOrientation) {
     if (!IsPanelOpen(_characterPanel.Get())) return MoveCameraToDefault();
     const bool portrait = newOrientation == engine::ScreenOrientation::Portrait ||
                           newOrientation == engine::ScreenOrientation::PortraitUpsideDown;
-    const engine::Vector3 centre = ScreenCentre();
+    const engine::Vector3 place = CharacterMenuPosition(portrait);
     _homeMenuPosition = _homeMenu ? _homeMenu->transform().Position() : engine::Vector3{};
-    _homeMenuPosition.x = portrait ? centre.x : centre.x + static_cast<float>(engine::Screen::Width()) * -MenuSlide;
-    _homeMenuPosition.y = centre.y;
-    SetHomeMenuImageAlpha(portrait ? 0 : MenuImageAlpha);
+    _homeMenuPosition.x = place.x;
+    _homeMenuPosition.y = place.y;
+    SetHomeMenuImageAlpha(MenuImageAlpha);
     StopRoutine(_homeMenuMoveCoroutine);  // a glide still running would pull the menu off its new place
     PlaceHomeMenu(_homeMenuPosition);
     MoveCameraToPlayer();

@@ -74,10 +74,14 @@ TEST(HomeCharacter, ReleasingASliderAtTheStoredValueChangesNothing) {
 }
 
 // The menu's places are absolute: however often the panel opens and by whatever way it is
-// left, it slides to 0.4 of the screen left of centre and comes back to the centre.
+// left, it slides left of centre and comes back to the centre. The slide stops 12 units short
+// of the left edge (0.4 of the screen would take the 680-wide menu past it).
+constexpr Vector3 Beside{12 + 340, 360, 0};
+constexpr Vector3 AtTheTop{360, 1280 - 12 - 280, 0};  // portrait: the 560-high menu above the athlete
+
 TEST(HomeCharacter, TheMenuSlidesToTheSamePlacesEveryTime) {
     HomeFixture f;
-    const Vector3 centre{640, 360, 0}, beside{640 - 0.4f * 1280, 360, 0};
+    const Vector3 centre{640, 360, 0}, beside = Beside;
     f.OpenCharacterPanel();
     ExpectAt(f.Menu().Position(), beside, "first opening");
     EXPECT_FLOAT_EQ(f.MenuImageAlpha(), 0.75f);
@@ -103,11 +107,11 @@ TEST(HomeCharacter, TheMenuSlidesToTheSamePlacesEveryTime) {
     ExpectAt(f.Camera().Position(), {0, 6, -30}, "the camera back at the default view");
 }
 
-TEST(HomeCharacter, PortraitKeepsTheMenuCentredAndSeeThrough) {
+TEST(HomeCharacter, PortraitRaisesTheMenuAboveTheAthleteWithItsBacking) {
     HomeFixture f({}, 720, 1280);
     f.OpenCharacterPanel();
-    ExpectAt(f.Menu().Position(), {360, 640, 0}, "portrait");
-    EXPECT_FLOAT_EQ(f.MenuImageAlpha(), 0);
+    ExpectAt(f.Menu().Position(), AtTheTop, "portrait");
+    EXPECT_FLOAT_EQ(f.MenuImageAlpha(), 0.75f);
     ExpectAt(f.Camera().Position(), {7.4f, 2.4f, -10}, "the whole athlete, portrait view");
     EXPECT_FALSE(f.Open("SocialPanel"));
 }
@@ -117,13 +121,13 @@ TEST(HomeCharacter, TurningTheScreenReplacesTheMenuAtOnceAndGlidesToTheNewView) 
     f.OpenCharacterPanel();
     engine::Screen::SetSize(720, 1280);
     f.world.Step();
-    ExpectAt(f.Menu().Position(), {360, 640, 0}, "portrait: centred at once");
-    EXPECT_FLOAT_EQ(f.MenuImageAlpha(), 0);
+    ExpectAt(f.Menu().Position(), AtTheTop, "portrait: at the top at once");
+    EXPECT_FLOAT_EQ(f.MenuImageAlpha(), 0.75f);
     f.world.Step(GlideFrames);
     ExpectAt(f.Camera().Position(), {7.4f, 2.4f, -10}, "portrait athlete view");
     engine::Screen::SetSize(1280, 720);
     f.world.Step();
-    ExpectAt(f.Menu().Position(), {640 - 0.4f * 1280, 360, 0}, "landscape: beside the athlete at once");
+    ExpectAt(f.Menu().Position(), Beside, "landscape: beside the athlete at once");
     EXPECT_FLOAT_EQ(f.MenuImageAlpha(), 0.75f);
 
     f.home->OnSettingsClicked();  // the panel hidden: only the camera follows

@@ -1,16 +1,13 @@
 """The home scene's character panel and the athlete model it edits, for make_home_scene.py.
 
-In landscape the home menu slides left by 0.4 of the screen while the panel shows, so that the
-athlete stands in the room it leaves free; a spacer (hidden in portrait) then keeps the look
-widgets in the part of the menu that stays on screen. The carousels' items follow the athlete
-texture's layer tables."""
+While the panel shows, the home menu makes room for the athlete: in landscape it slides left
+as far as the safe area lets it, in portrait it rises to the top. The carousels' items follow
+the athlete texture's layer tables."""
 import home_ui as h
 import home_widgets as w
 
 PATH = w.MENU + "/CharacterPanel"
 COLUMN = PATH + "/LookColumn"
-# The menu's left part that the slide takes off screen, in reference pixels.
-SLID_OFF = 212
 SPACING = 58
 
 # Where the athlete stands: the home camera's character views frame it in the part of the
@@ -37,10 +34,8 @@ def character_panel():
     rows = [w.row(name, label, widget, first + i * SPACING) for i, (name, label, widget) in enumerate(widgets)]
     done = w.at_top(h.button("CharacterBackButton", "Done", "OnCharacterMenuBackClicked", size=(240, 60)),
                     first + len(widgets) * SPACING + 4)
-    spacer = h.ui("Spacer", [h.stretch(), {"type": "LayoutElement", "PreferredWidth": SLID_OFF}], tag="UIHideInPortrait")
-    column = h.ui("LookColumn", [h.stretch(), {"type": "LayoutElement", "FlexibleWidth": 1}], [*rows, done])
-    return h.panel("CharacterPanel", [spacer, column], shown=False, tag="SafeArea",
-                   components=[{"type": "HorizontalLayoutGroup"}, {"type": "UIMenuSafeArea"}])
+    column = h.ui("LookColumn", [h.stretch()], [*rows, done])
+    return h.panel("CharacterPanel", [column], shown=False, tag="SafeArea", components=[{"type": "UIMenuSafeArea"}])
 
 
 def player_model():

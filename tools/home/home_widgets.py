@@ -7,7 +7,7 @@ MENU = "Canvas/HomeMenu"  # the home menu, which holds the tabs
 TOP = 72  # the tabs' content starts this far below the menu's top, under its tab buttons
 
 ROW_HEIGHT = 50
-LABEL_WIDTH = 140
+LABEL_WIDTH = 170  # "Vibration" on one line
 WIDGET_WIDTH = 280
 ARROW = 52
 KNOB = 40
