@@ -9,6 +9,7 @@ in its corner, so the same layout serves landscape and portrait.
 
 OVERLAY = {"name": "GamepadOverlay", "prefab": "UI/GamepadOverlay"}
 PANEL = "#101820c0"        # backing of HUD pieces, readable on sky, grass and water alike
+BOX = "#1b2631ff"         # backing of dialogs and the menu: opaque, so only their own text reads
 BUTTON = "#ecf0f1"
 BUTTON_TEXT = "#2c3e50"
 SELECTED = "#ffc04d"
@@ -85,7 +86,7 @@ def dialog_object(name, message, labels):
     box_height = 310 + 80 * (buttons - 1)
     top = box_height / 2
     children = [
-        node("Box", [rect((0, 0), (600, box_height)), {"type": "Image", "Color": "#1b2631f0"}]),
+        node("Box", [rect((0, 0), (600, box_height)), {"type": "Image", "Color": BOX}]),
         label("Message", message, (0, top - 112), (540, 180), font=26),
     ]
     y = top - 250
@@ -156,7 +157,8 @@ def game_controls():
         group("LocationGroup", button("LocationButton", "PIN", (0, 0), (72, 72), [], font=20, extra=[{"type": "ButtonLongPress"}],
                                       children=[label("Hint", "hold: set", (0, -50), (120, 24), font=16)]),
               (0, 0), (70, 330)),
-        node("BackflipButtons", [rect((-300, 350), (200, 100), (1, 0)), {"type": "Image", "Color": PANEL}], [
+        # Under the bars in the upper left corner, where it hides nothing of the course.
+        node("BackflipButtons", [rect((24, -80), (200, 100), (0, 1), (0, 1)), {"type": "Image", "Color": PANEL}], [
             flip_button("BackflipOneButton", -50, "OnBackflipOneChange", "Backflip1", "1st flip"),
             flip_button("BackflipTwoButton", 50, "OnBackflipTwoChange", "Backflip0", "2nd flip")]),
         node("RightControlButtons2", [rect((-130, 420), (200, 300), (1, 0)),
@@ -210,9 +212,9 @@ def controls_tab():
     return tab("ControlsPanel", rows)
 
 
-def checkbox(name, title, y):
-    path = "Canvas/GameMenu/SettingsPanel/%sRow/%s" % (title.replace(" ", ""), name)
-    return node(title.replace(" ", "") + "Row", [rect((0, y), (560, 70))], [
+def checkbox(name, row, title, y):
+    path = "Canvas/GameMenu/SettingsPanel/%sRow/%s" % (row, name)
+    return node(row + "Row", [rect((0, y), (560, 70))], [
         label("Title", title, (-130, 0), (300, 50), font=26, align="MiddleLeft"),
         node(name, [rect((200, 0), (60, 60)), {"type": "Image", "Color": "#ffffff"},
                     {"type": "Button", "SelectedColor": SELECTED, "OnClick": calls(path, "Toggle")},
@@ -233,8 +235,8 @@ def settings_tab():
                                 "AnchoredPosition": [0, 0], "SizeDelta": [0, -34]},
                                {"type": "Image", "Color": "#8fa3b8"}], [
                     node("Knob", [rect((15, 0), (40, 40), (0, 0.5)), {"type": "Image", "Color": "#ffffff"}])])])]),
-        checkbox("HapticsButton", "Haptics", 20),
-        checkbox("CollisionsButton", "Player collisions", -70),
+        checkbox("HapticsButton", "Haptics", "Vibration", 20),
+        checkbox("CollisionsButton", "PlayerCollisions", "Player collisions", -70),
     ])
 
 
@@ -244,7 +246,7 @@ def game_menu():
             ("SettingsButton", "Settings", "OnSettingsButtonPressed")]
     return node("GameMenu", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False},
                              {"type": "Image", "Color": "#00000060"}, {"type": "GameMenu"}], [
-        node("Box", [rect((0, 0), (700, 620)), {"type": "Image", "Color": "#1b2631f0"}]),
+        node("Box", [rect((0, 0), (700, 620)), {"type": "Image", "Color": BOX}]),
         label("Title", "Paused", (0, 270), (400, 50), font=34),
         *[button(name, text, (-220 + i * 220, 200), (200, 56), calls(gc, message), font=24)
           for i, (name, text, message) in enumerate(tabs)],
