@@ -212,6 +212,7 @@ private:
     enum class FlipPowerUps { Keep, StopInWater, Stop };
     bool EnterFlipPhase(FlipPowerUps powerUps);
     void MoveHorizontally(int direction);
+    void EndFallIfStopped(float deltaTime);
     void UpdateWhileAnimating(float deltaTime);
     void UpdateWalkAnimation(float k);
     void UpdateSprint(float deltaTime);
@@ -387,6 +388,7 @@ private:
     engine::Vector2 _pullUpPosition;
     float _ragdollTimer = 0;
     float _ragdollSoundTimer = 0;
+    float _fallStoppedTimer = 0;  // time a fall has stood still, held up where its sensor sees nothing
     float _recoveryTimer = 0;
     // No press yet: the first press of the run toggle is never a double press.
     float _sprintTapTimestamp = -std::numeric_limits<float>::infinity();

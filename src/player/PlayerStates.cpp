@@ -30,6 +30,9 @@ constexpr float ClimbAimShort = 0.15f;
 constexpr float HardFallSpeed = 10;
 constexpr float BoomSpeed = 16;
 constexpr float NoTap = -std::numeric_limits<float>::infinity();
+// A fall slower than this for longer than that has stopped short of the ground.
+constexpr float StoppedFallSpeed = 0.05f;
+constexpr float StoppedFallSeconds = 0.5f;
 }  // namespace
 
 bool Player::CrashPending() const { return _nextState == PlayerState::Ragdoll && _state != PlayerState::Ragdoll; }
@@ -220,6 +223,7 @@ bool Player::EnterState(PlayerState next, PlayerState old) {
             if (old == PlayerState::Ragdoll) SetRecovering(true);
             return true;
         case PlayerState::Fall:
+            _fallStoppedTimer = 0;
             if (_animator) _animator->SetTrigger(_fallingHash);
             return true;
         case PlayerState::FallImpact: {
@@ -438,6 +442,19 @@ void Player::UpdateWhileAnimating(float deltaTime) {
     // and the water reports only its first contact.
     else if (_state == PlayerState::Fall && _waterContactCount > 0) _nextState = PlayerState::SwimStill;
     else if (_fallContactCount > 0 && _state == PlayerState::Fall) _nextState = PlayerState::FallImpact;
+    else if (_state == PlayerState::Fall) EndFallIfStopped(deltaTime);
+}
+
+// A fall that stops with nothing under the fall sensor is held up by something else (the body
+// caught on a ledge's corner) and would hang there for good: the athlete slips off as a ragdoll,
+// which costs no life and gets up as after any knock.
+void Player::EndFallIfStopped(float deltaTime) {
+    const bool still = _mainRigidbody->Velocity().Magnitude() < StoppedFallSpeed;
+    _fallStoppedTimer = still ? _fallStoppedTimer + deltaTime : 0;
+    if (_fallStoppedTimer <= StoppedFallSeconds) return;
+    _landingVelocity = GetLandingVelocity();
+    SetPose(PlayerBodyPoseData::TQLPlayerPoseRagdoll, false);
+    _nextState = PlayerState::Ragdoll;
 }
 
 void Player::UpdateWalkAnimation(float k) {
