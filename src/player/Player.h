@@ -212,6 +212,8 @@ private:
     enum class FlipPowerUps { Keep, StopInWater, Stop };
     bool EnterFlipPhase(FlipPowerUps powerUps);
     void MoveHorizontally(int direction);
+    void StartMoving(int direction);
+    void LeaveWaterOntoGround();
     void EndFallIfStopped(float deltaTime);
     void UpdateWhileAnimating(float deltaTime);
     void UpdateWalkAnimation(float k);

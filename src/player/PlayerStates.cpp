@@ -33,6 +33,14 @@ constexpr float NoTap = -std::numeric_limits<float>::infinity();
 // A fall slower than this for longer than that has stopped short of the ground.
 constexpr float StoppedFallSpeed = 0.05f;
 constexpr float StoppedFallSeconds = 0.5f;
+
+bool OnFoot(PlayerState state) {
+    return state == PlayerState::Stand || state == PlayerState::Walk || state == PlayerState::Run;
+}
+
+bool Swimming(PlayerState state) {
+    return state == PlayerState::SwimStill || state == PlayerState::Swim || state == PlayerState::ExitWater;
+}
 }  // namespace
 
 bool Player::CrashPending() const { return _nextState == PlayerState::Ragdoll && _state != PlayerState::Ragdoll; }
@@ -98,13 +106,17 @@ void Player::MoveHorizontally(int direction) {
     const bool landed = _state == PlayerState::BackflipStand && _isPoseAchieved && _sprint == 0;
     const bool gettingUp = _state == PlayerState::Ragdoll && _ragdollTimer > 1;
     if (onFoot || landed || gettingUp) {
-        _nextState = _toggleRun ? PlayerState::Run : PlayerState::Walk;
-        _vX = static_cast<float>(direction) * (_toggleRun ? RunSpeed : WalkSpeed);
-    } else if (_state == PlayerState::SwimStill || _state == PlayerState::Swim || _state == PlayerState::ExitWater) {
+        StartMoving(direction);
+    } else if (Swimming(_state)) {
         // ExitWater swims off like SwimStill, so the athlete is never left floating in it.
         _nextState = PlayerState::Swim;
         _vX = static_cast<float>(direction) * WalkSpeed;
     }
+}
+
+void Player::StartMoving(int direction) {
+    _nextState = _toggleRun ? PlayerState::Run : PlayerState::Walk;
+    _vX = static_cast<float>(direction) * (_toggleRun ? RunSpeed : WalkSpeed);
 }
 
 void Player::StopMoving() {
@@ -212,6 +224,8 @@ bool Player::EnterState(PlayerState next, PlayerState old) {
             if (_animator) _animator->SetFloat(_movingSpeedHash, 0);
             SetWalkingColliders(false);
             if (old == PlayerState::Ragdoll) SetRecovering(true);
+            // The swimming clips lead nowhere but back to the stand.
+            if (Swimming(old) && _animator) _animator->SetTrigger(_standingHash);
             return true;
         case PlayerState::Walk:
         case PlayerState::Run:
@@ -221,6 +235,7 @@ bool Player::EnterState(PlayerState next, PlayerState old) {
             if (_animator) _animator->SetFloat(_movingSpeedHash, std::fabs(_vX));
             SetWalkingColliders(true);
             if (old == PlayerState::Ragdoll) SetRecovering(true);
+            if (Swimming(old) && _animator) _animator->SetTrigger(_standingHash);
             return true;
         case PlayerState::Fall:
             _fallStoppedTimer = 0;
@@ -436,13 +451,26 @@ void Player::UpdateWhileAnimating(float deltaTime) {
         if (_controllerLeft) MoveLeft();
         else if (_controllerRight) MoveRight();
     }
-    const bool onFoot = _state == PlayerState::Stand || _state == PlayerState::Walk || _state == PlayerState::Run;
+    // Feet on the bottom where the water is shallow, or out of it with ground below: no swimming.
+    const bool onFoot = OnFoot(_state);
+    const bool groundUnderFeet = _waterContactCount > 0 ? IsOnGround() : _fallContactCount > 0;
+    if (groundUnderFeet && Swimming(UpcomingState())) {
+        if (onFoot) _nextState = _state;  // wading in
+        else if (Swimming(_state)) LeaveWaterOntoGround();
+    }
     if (_fallContactCount <= 0 && onFoot) _nextState = PlayerState::Fall;
     // A fall into water swims: the water's own request may have been overwritten by the fall,
     // and the water reports only its first contact.
     else if (_state == PlayerState::Fall && _waterContactCount > 0) _nextState = PlayerState::SwimStill;
     else if (_fallContactCount > 0 && _state == PlayerState::Fall) _nextState = PlayerState::FallImpact;
     else if (_state == PlayerState::Fall) EndFallIfStopped(deltaTime);
+}
+
+// Standing again, or walking on in the direction held; deep water again swims (through Fall).
+void Player::LeaveWaterOntoGround() {
+    if (_controllerLeft) StartMoving(-1);
+    else if (_controllerRight) StartMoving(1);
+    else _nextState = PlayerState::Stand;
 }
 
 // A fall that stops with nothing under the fall sensor is held up by something else (the body

@@ -94,14 +94,14 @@ TEST_F(FirstCourseWin, TheAdvancedGameIsWonAlongTheWholeCourse) {
     BackflipAt(ObjectiveE2);
     ASSERT_TRUE(Completed("Objective_e2")) << "landed at " << athlete.X();
 
-    // Off the ledge into the pool, across it, up the slope and onto the bank with a front flip.
+    // Off the ledge into the pool, across it, up the slope onto the bank and on with a front flip.
     player.Press(Key::D);
     ASSERT_TRUE(player.StepUntil([&] { return athlete.State() == PlayerState::SwimStill; }, 600));
     player.Release(Key::D);
     world.Step();
     player.Press(Key::D);
     ASSERT_TRUE(player.StepUntil([&] { return athlete.X() >= OutOfThePool; }, 900));
-    player.Frontflip(true, ScriptedPlayer::SwimFrontflipLand);
+    player.Frontflip(true);
     ASSERT_EQ(athlete.State(), PlayerState::BackflipStand);
 
     // Over the trampoline and the elevator to the third objective.

@@ -236,14 +236,14 @@ TEST_P(TutorialPlayTiming, ANewPlayerFollowsEveryUnitFromTheFirstToTheEndDialog)
         engine::Format(Entry("tutorial_objective3_7"), "R");
     lesson.UntilCompleted(backToSpawn);
 
-    // Off the ledge into the pool, across it and out with a front flip from the slope.
+    // Off the ledge into the pool, across it, out onto the bank and on with a front flip.
     player.Press(Key::D);
     ASSERT_TRUE(player.StepUntil([&] { return lesson.athlete().State() == PlayerState::SwimStill; }, 600));
     player.Release(Key::D);
     lesson.world().Step();
     player.Press(Key::D);
     ASSERT_TRUE(player.StepUntil([&] { return lesson.athlete().X() >= lesson.XOf("Water") + 6.5f; }, 900));
-    player.Frontflip(true, ScriptedPlayer::SwimFrontflipLand);
+    player.Frontflip(true);
     ASSERT_EQ(lesson.athlete().State(), PlayerState::BackflipStand);
 
     // Past the course's objects to the third objective: a backflip chained into a front flip

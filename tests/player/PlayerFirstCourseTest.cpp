@@ -1,4 +1,6 @@
-// The athlete on the first course's own ground, played from the keyboard in the tutorial.
+// The athlete on the first course's own ground, played from the keyboard in the tutorial: the
+// climb step it teaches on and the pool.
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -23,6 +25,7 @@ protected:
     ~FirstCourseAthlete() override { engine::Time::SetTimeScale(1); }
 
     Player& Athlete() { return player.Athlete(); }
+    std::string Clip() { return Athlete().GetComponent<engine::Animator>()->CurrentStateName(); }
     std::string Where() { return StateName(Athlete().State()) + " at (" + std::to_string(Athlete().X()) + ", " +
                                  std::to_string(Athlete().Y()) + ")"; }
 
@@ -55,6 +58,39 @@ TEST_F(FirstCourseAthlete, AFallCaughtOnTheTutorialStepsCornerEndsAndTheAthleteG
         EXPECT_NEAR(athlete.Y(), 0, 0.05f);
         EXPECT_EQ(athlete.Lives(), Player::FullLives);
     }
+}
+
+// Swimming up the pool's exit slope and onto the bank, the athlete kept swimming on the grass.
+TEST_F(FirstCourseAthlete, SwimmingOutOfThePoolWalksOnAndThenStandsOnTheBank) {
+    const auto* water = engine::GameObject::Find("Water");
+    ASSERT_NE(water, nullptr);
+    const float poolRight = water->transform().Position().x + water->GetComponent<engine::BoxCollider2D>()->Size().x / 2;
+    struct Case { bool run; PlayerState onTheBank; const char* clip; };
+    for (const Case c : {Case{false, PlayerState::Walk, "Walk"}, Case{true, PlayerState::Run, "Run"}}) {
+        SCOPED_TRACE(c.clip);
+        Player& athlete = Athlete();
+        athlete.ResetAtPosition(poolRight - 5, 0);
+        ASSERT_TRUE(player.StepUntil([&] { return athlete.State() == PlayerState::SwimStill; }, 30)) << Where();
+        if (c.run) player.Press(Key::LeftShift);
+        player.Press(Key::D);
+        ASSERT_TRUE(player.StepUntil([&] { return athlete.State() == PlayerState::Swim; }, 30)) << Where();
+        ASSERT_TRUE(player.StepUntil([&] { return athlete.X() > poolRight + 2; }, 6 * 60)) << Where();
+        EXPECT_EQ(athlete.State(), c.onTheBank) << Where();
+        EXPECT_EQ(Clip(), c.clip);
+        EXPECT_NEAR(athlete.Y(), 0, 0.05f);
+        player.Release(Key::D);
+        player.Release(Key::LeftShift);
+        world.Step(60);
+        EXPECT_EQ(athlete.State(), PlayerState::Stand) << Where();
+        EXPECT_EQ(Clip(), "Stand");
+    }
+    // Walking back in, it wades down the slope and swims where the bottom falls away.
+    Player& athlete = Athlete();
+    player.Press(Key::A);
+    EXPECT_TRUE(player.StepUntil([&] { return athlete.State() == PlayerState::Swim; }, 6 * 60)) << Where();
+    EXPECT_EQ(Clip(), "Swim");
+    EXPECT_LT(athlete.X(), poolRight - 1);
+    player.Release(Key::A);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ public:
     static constexpr int BackflipJump = 30, BackflipFlip = 50, BackflipLand = 67;
     // Front flip from a run: take off, flip, land, counted from the take-off press.
     static constexpr int FrontflipRun = 40, FrontflipFlip = 14, FrontflipLand = 44;
-    // Out of the water, at swimming speed, the flip comes round sooner.
-    static constexpr int SwimFrontflipLand = 35;
     // A beginner's standing backflip that comes down in a chain area springs into the free
     // chained jump: its flip and landing, counted from the backflip's first press.
     static constexpr int FreeChainFlip = 127, FreeChainLand = 188;
