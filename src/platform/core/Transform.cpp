@@ -68,9 +68,17 @@ void Transform::SetLocalScale(Vector3 s) {
     Touch();
 }
 
+const Matrix2D& Transform::LocalMatrix() const {
+    if (!_knowsLocalMatrix) {
+        _localMatrix = Matrix2D::TRS(_localPosition, _localRotation, _localScale);
+        _knowsLocalMatrix = true;
+    }
+    return _localMatrix;
+}
+
 Matrix2D Transform::LocalToWorld() const {
-    Matrix2D m = Matrix2D::TRS(_localPosition, _localRotation, _localScale);
-    for (const Transform* p = _parent; p; p = p->_parent) m = Matrix2D::TRS(p->_localPosition, p->_localRotation, p->_localScale) * m;
+    Matrix2D m = LocalMatrix();
+    for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
     return m;
 }
 

@@ -52,6 +52,8 @@ public:
     Vector2 Up() const;
 
     Matrix2D LocalToWorld() const;
+    // The matrix of this transform's own position, rotation and scale, kept between changes.
+    const Matrix2D& LocalMatrix() const;
     Matrix2D WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
@@ -83,6 +85,7 @@ private:
     friend class Engine;
     void Touch() {
         ++_version;
+        _knowsLocalMatrix = false;
         if (_countsChanges) SceneChanges::Changed();
     }
 
@@ -94,6 +97,8 @@ private:
     Vector3 _localScale{1, 1, 1};
     unsigned _version = 0;
     bool _countsChanges = false;
+    mutable bool _knowsLocalMatrix = false;
+    mutable Matrix2D _localMatrix;
 };
 
 }  // namespace engine

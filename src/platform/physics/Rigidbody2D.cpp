@@ -59,14 +59,14 @@ Vector2 Rigidbody2D::Position() const {
 }
 
 float Rigidbody2D::Rotation() const {
-    if (!_body) return WorldPose::Of(transform()).angle;
+    if (!_body) return WorldTurn::Of(transform()).angle;
     SyncFromTransform();
     return _body->GetAngle() * Mathf::Rad2Deg;
 }
 
 void Rigidbody2D::SetPosition(Vector2 position) {
     if (!_body) {
-        WritePose(transform(), position, WorldPose::Of(transform()).angle);
+        WritePose(transform(), position, WorldTurn::Of(transform()).angle);
         return;
     }
     SyncFromTransform();

@@ -6,29 +6,37 @@ namespace {
 float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
 
 // Walks from the root down, so each level's rotation counts with the parity of its parents.
-void Accumulate(const Transform& t, WorldPose& pose, float& signX, float& signY) {
-    if (const Transform* parent = t.Parent()) {
-        Accumulate(*parent, pose, signX, signY);
-        pose.matrix = pose.matrix * Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-    } else {
-        pose.matrix = Matrix2D::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-    }
-    pose.parentParity = signX * signY;
-    pose.angle += pose.parentParity * t.LocalRotation();
+void Accumulate(const Transform& t, WorldTurn& turn, float& signX, float& signY) {
+    if (const Transform* parent = t.Parent()) Accumulate(*parent, turn, signX, signY);
+    turn.parentParity = signX * signY;
+    turn.angle += turn.parentParity * t.LocalRotation();
     const Vector3 s = t.LocalScale();
     signX *= SignOf(s.x);
     signY *= SignOf(s.y);
 }
+
+// Multiplied from the root down, the order the poses have always been rounded in.
+Matrix2D ChainMatrix(const Transform& t) {
+    const Transform* parent = t.Parent();
+    return parent ? ChainMatrix(*parent) * t.LocalMatrix() : t.LocalMatrix();
+}
 }  // namespace
+
+WorldTurn WorldTurn::Of(const Transform& transform) {
+    WorldTurn turn;
+    float signX = 1, signY = 1;
+    Accumulate(transform, turn, signX, signY);
+    // diag(1, -1) is a half turn times diag(-1, 1), and diag(-1, -1) a half turn.
+    if (signY < 0) turn.angle += 180.0f;
+    turn.mirrored = signX * signY < 0;
+    return turn;
+}
 
 WorldPose WorldPose::Of(const Transform& transform) {
     WorldPose pose;
-    float signX = 1, signY = 1;
-    Accumulate(transform, pose, signX, signY);
+    static_cast<WorldTurn&>(pose) = WorldTurn::Of(transform);
+    pose.matrix = ChainMatrix(transform);
     pose.position = {pose.matrix.tx, pose.matrix.ty};
-    // diag(1, -1) is a half turn times diag(-1, 1), and diag(-1, -1) a half turn.
-    if (signY < 0) pose.angle += 180.0f;
-    pose.mirrored = signX * signY < 0;
     return pose;
 }
 
@@ -46,7 +54,7 @@ uint64_t ChainStamp(const Transform& from, const Transform* stopAt) {
 void WritePose(Transform& transform, Vector2 position, float angle) {
     // Measured against where the chain puts the object now: a parent written just before
     // has already turned it.
-    const WorldPose current = WorldPose::Of(transform);
+    const WorldTurn current = WorldTurn::Of(transform);
     Vector3 local = transform.LocalPosition();
     if (const Transform* parent = transform.Parent()) {
         const Vector3 p = parent->InverseTransformPoint({position.x, position.y, 0});

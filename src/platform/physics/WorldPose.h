@@ -7,17 +7,23 @@
 
 namespace engine {
 
-// Where a transform chain puts an object as a rigid pose: origin, angle in degrees
-// (the signed sum of the chain's rotations, so whole turns accumulate; a mirrored parent
-// turns its children the other way) and whether the chain mirrors it. Mirroring is kept
-// out of the pose and goes into the shapes (Box2D bodies have no scale).
-struct WorldPose {
-    Vector2 position;
+// How a transform chain turns an object: angle in degrees (the signed sum of the chain's
+// rotations, so whole turns accumulate; a mirrored parent turns its children the other way)
+// and whether the chain mirrors it. Mirroring is kept out of the pose and goes into the shapes
+// (Box2D bodies have no scale).
+struct WorldTurn {
     float angle = 0;
     bool mirrored = false;
     // +1, or -1 when the parents mirror: a change of the local rotation turns the pose by
     // parentParity times as much.
     float parentParity = 1;
+
+    static WorldTurn Of(const Transform& transform);
+};
+
+// Where a transform chain puts an object as a rigid pose: its turn, origin and full matrix.
+struct WorldPose : WorldTurn {
+    Vector2 position;
     Matrix2D matrix;  // the full local-to-world matrix
 
     static WorldPose Of(const Transform& transform);
