@@ -277,6 +277,7 @@ void GameController::RestartLevel() {
 void GameController::OnRestartButtonPressed() {
     RestartLevel();
     if (_freestyleTimer) _freestyleTimer->HideTimer();
+    BringBackDialogUnderMenu();  // to be closed with the others
     for (UIDialog* dialog : Dialogs())
         if (dialog && dialog->IsVisible()) dialog->Hide();
     HideGameMenu();

@@ -162,7 +162,13 @@ private:
     std::array<UIDialog*, 7> Dialogs() const;
     UIDialog* VisibleDialog() const;
     engine::Button* DefaultButton(UIDialog& dialog) const;
-    void OpenDialogInput(engine::Button* selected);
+    // Navigation on, athlete input off, the dialog's default button selected unless the
+    // selection is hidden.
+    void OpenDialogInput(UIDialog& dialog);
+    // The menu and a dialog never share the screen: the menu puts the dialog out of sight,
+    // without its hide and show events, and brings it back as it closes.
+    void PutDialogAside(UIDialog& dialog);
+    void BringBackDialogUnderMenu();
     void StartPlayInput();
     void StartPlay();
     void SetFlags(Player& player, bool practice, bool freestyle, bool advanced);
@@ -352,6 +358,7 @@ private:
     float _lastThumbstickPlayerTwoX = 0;
     float _lastThumbstickPlayerTwoY = 0;
     bool _selectionHidden = true;
+    engine::Ref<UIDialog> _dialogUnderMenu;  // put aside while the menu shows
     engine::Ref<UIDialog> _getReadyDialog;
     engine::Ref<UIDialog> _difficultyDialog;
     engine::Ref<UIDialog> _resultsSuccessDialog;

@@ -84,7 +84,14 @@ engine::Button* GameController::DefaultButton(UIDialog& dialog) const {
     return dialog.UpperButton();
 }
 
-void GameController::OpenDialogInput(engine::Button* selected) {
+// While the in-game menu is open it keeps the screen: a dialog that opens meanwhile waits, put
+// aside, until the menu closes (HideGameMenu).
+void GameController::OpenDialogInput(UIDialog& dialog) {
+    if (GameMenuOpen()) {
+        PutDialogAside(dialog);
+        return;
+    }
+    engine::Button* selected = DefaultButton(dialog);
     _inputActions->Player().Disable();
     _inputActions->UI().Navigate().Enable();
     auto* events = engine::EventSystem::Current();
@@ -137,28 +144,28 @@ void GameController::DeactivateTutorialOnFirstCourse() {
 
 void GameController::OnGetReadyDialogShow() {
     HideGameControls();
-    OpenDialogInput(DefaultButton(*_getReadyDialog));
+    OpenDialogInput(*_getReadyDialog);
     _getReadyDialog->SetMessage(engine::Format(StringsEntry("one_player_get_ready_message"),
                                                Level::GetLevelName(LevelNumber)));
 }
 
 void GameController::OnGetReadyTwoPlayersDialogShow() {
     HideGameControls();
-    OpenDialogInput(DefaultButton(*_getReadyTwoPlayersDialog));
+    OpenDialogInput(*_getReadyTwoPlayersDialog);
     _getReadyTwoPlayersDialog->SetMessage(engine::Format(
         StringsEntry("two_players_get_ready_message"), Level::GetLevelName(LevelNumber)));
 }
 
 void GameController::OnGetReadySandboxDialogShow() {
     HideGameControls();
-    OpenDialogInput(DefaultButton(*_getReadySandboxDialog));
+    OpenDialogInput(*_getReadySandboxDialog);
 }
-void GameController::OnDifficultyDialogShow() { OpenDialogInput(DefaultButton(*_difficultyDialog)); }
+void GameController::OnDifficultyDialogShow() { OpenDialogInput(*_difficultyDialog); }
 void GameController::OnDifficultyDialogHide() { StartPlay(); }
-void GameController::OnResultsSuccessDialogShow() { OpenDialogInput(DefaultButton(*_resultsSuccessDialog)); }
-void GameController::OnResultsFailedDialogShow() { OpenDialogInput(DefaultButton(*_resultsFailedDialog)); }
+void GameController::OnResultsSuccessDialogShow() { OpenDialogInput(*_resultsSuccessDialog); }
+void GameController::OnResultsFailedDialogShow() { OpenDialogInput(*_resultsFailedDialog); }
 void GameController::OnResultsDialogHide() { StartPlayInput(); }
-void GameController::OnTutorialEndDialogShow() { OpenDialogInput(DefaultButton(*_tutorialEndDialog)); }
+void GameController::OnTutorialEndDialogShow() { OpenDialogInput(*_tutorialEndDialog); }
 void GameController::OnTutorialEndDialogHide() { StartPlayInput(); }
 
 void GameController::OnGetReadyDialogPracticeButtonPressed() {

@@ -49,6 +49,7 @@ void GameController::OnMenuButtonPressed() {
 }
 
 void GameController::ShowGameMenu() {
+    if (UIDialog* dialog = VisibleDialog()) PutDialogAside(*dialog);
     HideGameControls();
     if (_volumeAnimator) _volumeAnimator->DimmScreen(MenuDimSeconds);
     if (_gamepad) _gamepad->SetEnabled(false);
@@ -61,20 +62,32 @@ void GameController::ShowGameMenu() {
     Select(_resumeButton ? &_resumeButton->gameObject() : nullptr);
 }
 
-// A dialog still on screen keeps the input it had before the menu opened.
+// The dialog the menu put aside comes back with the input it needs.
 void GameController::HideGameMenu() {
     ShowGameControls();
     if (_volumeAnimator && _player->IsAlive()) _volumeAnimator->BrightenScreen(MenuBrightenSeconds);
     if (_gamepad) _gamepad->SetEnabled(true);
     if (engine::CanvasGroup* group = _gameMenu ? _gameMenu->GameMenuCanvasGroup() : nullptr) SetPanelShown(*group, false);
     ClearSelection();
+    BringBackDialogUnderMenu();
     if (UIDialog* dialog = VisibleDialog()) {
         HideGameControls();
-        OpenDialogInput(DefaultButton(*dialog));
+        OpenDialogInput(*dialog);
         return;
     }
     _inputActions->UI().Navigate().Disable();
     _inputActions->Player().Enable();
+}
+
+void GameController::PutDialogAside(UIDialog& dialog) {
+    if (auto* group = dialog.GetComponent<engine::CanvasGroup>()) SetPanelShown(*group, false);
+    _dialogUnderMenu = &dialog;
+}
+
+void GameController::BringBackDialogUnderMenu() {
+    UIDialog* dialog = _dialogUnderMenu.Get();
+    _dialogUnderMenu = nullptr;
+    if (auto* group = dialog ? dialog->GetComponent<engine::CanvasGroup>() : nullptr) SetPanelShown(*group, true);
 }
 
 void GameController::ShowTab(engine::CanvasGroup* tab) {

@@ -129,6 +129,7 @@ TEST(HomeLoop, WithTheKeyboardFromTheTitleIntoACourseAndBack) {
     for (int frame = 0; frame < FreestyleFrames && !DialogVisible("ResultsSuccessDialog"); ++frame) world.Step();
     ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));
     ASSERT_TRUE(downTo("BottomButton"));  // main menu
+    world.StepSeconds(0.5f);              // the results take presses once they have been read
     tap(engine::Key::Enter);
     world.Step(3);
     ASSERT_TRUE(InScene("HomeScene"));
@@ -160,6 +161,7 @@ TEST(HomeLoop, WithAGamepadFromTheTitleIntoACourseAndBack) {
     for (int frame = 0; frame < FreestyleFrames && !DialogVisible("ResultsSuccessDialog"); ++frame) world.Step();
     ASSERT_TRUE(DialogVisible("ResultsSuccessDialog"));
     ASSERT_TRUE(StickDownTo(world, pad, "BottomButton"));
+    world.StepSeconds(0.5f);
     press(pad.ButtonSouth());
     world.Step(3);
     ASSERT_TRUE(InScene("HomeScene"));

@@ -78,6 +78,12 @@ def dialogs(level_number):
     ]
 
 
+# The dialogs that open during play: their buttons take a press only this long after they show,
+# so the press that was meant for the athlete cannot dismiss them unread.
+PLAY_DIALOGS = {"ResultsSuccessDialog", "ResultsFailedDialog", "TutorialEndDialog"}
+PLAY_DIALOG_PRESS_DELAY = 0.5
+
+
 def dialog_object(name, message, labels):
     """A box with the message above and the buttons below it, never overlapping."""
     path = "Canvas/" + name
@@ -98,8 +104,11 @@ def dialog_object(name, message, labels):
         else:
             y -= 80
         children.append(obj)
+    dialog = {"type": "UIDialog"}
+    if name in PLAY_DIALOGS:
+        dialog["PressDelay"] = PLAY_DIALOG_PRESS_DELAY
     return node(name, [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False},
-                       {"type": "Image", "Color": "#00000080"}, {"type": "UIDialog"}], children)
+                       {"type": "Image", "Color": "#00000080"}, dialog], children)
 
 
 # --- HUD -------------------------------------------------------------------------------------
@@ -244,7 +253,8 @@ def game_menu():
     gc = "GameController"
     tabs = [("StatusButton", "Status", "OnStatusButtonPressed"), ("ControlsButton", "Controls", "OnControlsButtonPressed"),
             ("SettingsButton", "Settings", "OnSettingsButtonPressed")]
-    return node("GameMenu", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False},
+    return node("GameMenu", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False,
+                                         "Modal": True},
                              {"type": "Image", "Color": "#00000060"}, {"type": "GameMenu"}], [
         node("Box", [rect((0, 0), (700, 620)), {"type": "Image", "Color": BOX}]),
         label("Title", "Paused", (0, 270), (400, 50), font=34),
