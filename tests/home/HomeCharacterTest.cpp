@@ -1,5 +1,6 @@
 #include "home/HomeSceneFixture.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/LayoutElement.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "services/PlayerTexture.h"
@@ -136,6 +137,20 @@ TEST(HomeCharacter, TurningTheScreenReplacesTheMenuAtOnceAndGlidesToTheNewView) 
     f.world.Step(GlideFrames);
     ExpectAt(f.Camera().Position(), {0, 10, -72}, "portrait default view");
     ExpectAt(f.Menu().Position(), {360, 640, 0}, "the menu stays centred");
+}
+
+// The look column takes the portrait share of the menu and, turned back, the landscape one.
+TEST(HomeCharacter, TheLookColumnFollowsThePortraitAndLandscapeLayouts) {
+    HomeFixture f;
+    f.OpenCharacterPanel();
+    auto& column = f.Widget<engine::LayoutElement>("LookColumn");
+    EXPECT_EQ(column.FlexibleWidth(), 2);
+    engine::Screen::SetSize(720, 1280);
+    f.world.Step();
+    EXPECT_EQ(column.FlexibleWidth(), 5);
+    engine::Screen::SetSize(1280, 720);
+    f.world.Step();
+    EXPECT_EQ(column.FlexibleWidth(), 2);
 }
 
 TEST(HomeCharacter, OneCameraGlideAtATimeOnGameTime) {

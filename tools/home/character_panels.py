@@ -34,7 +34,10 @@ def character_panel():
     rows = [w.row(name, label, widget, first + i * SPACING) for i, (name, label, widget) in enumerate(widgets)]
     done = w.at_top(h.button("CharacterBackButton", "Done", "OnCharacterMenuBackClicked", size=(240, 60)),
                     first + len(widgets) * SPACING + 4)
-    column = h.ui("LookColumn", [h.stretch()], [*rows, done])
+    # The panel's right-hand part: the menu's safe-area adjuster gives it its portrait and
+    # landscape shares of a horizontal layout.
+    column = h.ui("LookColumn", [h.stretch(), {"type": "LayoutElement", "FlexibleWidth": 1}], [*rows, done],
+                  tag="UIRightPanel")
     return h.panel("CharacterPanel", [column], shown=False, tag="SafeArea", components=[{"type": "UIMenuSafeArea"}])
 
 
