@@ -79,17 +79,17 @@ GameController::GameController() = default;
 GameController::~GameController() = default;
 
 void GameController::Describe(engine::Fields& f) {
-    f("_player", _player);
+    f.Required("_player", _player);
     f("_player2", _player2);
-    f("_camera", _camera);
-    f("_followCamera", _followCamera);
-    f("_getReadyDialog", _getReadyDialog);
-    f("_difficultyDialog", _difficultyDialog);
-    f("_resultsSuccessDialog", _resultsSuccessDialog);
-    f("_resultsFailedDialog", _resultsFailedDialog);
-    f("_tutorialEndDialog", _tutorialEndDialog);
-    f("_getReadyTwoPlayersDialog", _getReadyTwoPlayersDialog);
-    f("_getReadySandboxDialog", _getReadySandboxDialog);
+    f.Required("_camera", _camera);
+    f.Required("_followCamera", _followCamera);
+    f.Required("_getReadyDialog", _getReadyDialog);
+    f.Required("_difficultyDialog", _difficultyDialog);
+    f.Required("_resultsSuccessDialog", _resultsSuccessDialog);
+    f.Required("_resultsFailedDialog", _resultsFailedDialog);
+    f.Required("_tutorialEndDialog", _tutorialEndDialog);
+    f.Required("_getReadyTwoPlayersDialog", _getReadyTwoPlayersDialog);
+    f.Required("_getReadySandboxDialog", _getReadySandboxDialog);
     f("_lifeBarBackground", _lifeBarBackground);
     f("_lifeBarForeground", _lifeBarForeground);
     f("_staminaBarBackground", _staminaBarBackground);

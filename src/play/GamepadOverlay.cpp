@@ -36,9 +36,9 @@ Vector2 WorldPosition(const engine::RectTransform& rect) {
 ServiceInstance<GamepadOverlay> GamepadOverlay::_instance;
 
 void GamepadOverlay::Describe(engine::Fields& f) {
-    f("thumbstickInnerRectTransform", thumbstickInnerRectTransform);
-    f("actionRectTransform", actionRectTransform);
-    f("thumbstickRectTransform", thumbstickRectTransform);
+    f.Required("thumbstickInnerRectTransform", thumbstickInnerRectTransform);
+    f.Required("actionRectTransform", actionRectTransform);
+    f.Required("thumbstickRectTransform", thumbstickRectTransform);
 }
 ENGINE_REGISTER_COMPONENT(GamepadOverlay);
 

@@ -23,4 +23,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return it == Factories().end() ? nullptr : it->second();
 }
 
+std::vector<std::string> ComponentRegistry::TypeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Factories()) names.push_back(name);
+    return names;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     static bool Register(const std::string& typeName, Factory factory);
     // Null when the type is unknown.
     static std::unique_ptr<Component> Create(const std::string& typeName);
+    // Every registered type name, in order.
+    static std::vector<std::string> TypeNames();
 };
 
 }  // namespace engine

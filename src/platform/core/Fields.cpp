@@ -1,5 +1,6 @@
 #include "platform/core/Fields.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneBuild.h"
 
 #include <cstdlib>
@@ -17,6 +18,11 @@ const nlohmann::json* Fields::Take(const char* name) {
 }
 
 void Fields::Fail(const std::string& what) const { throw SceneError(_build.File() + ": " + _current + ": " + what); }
+
+void Fields::FailMissing(const char* name) const {
+    const std::string type = _object.value("type", std::string("component"));
+    throw SceneError(_build.File() + ": " + _path + ": " + type + " on '" + _owner.Name() + "' needs the reference '" + name + "'");
+}
 
 void Fields::CheckAllTaken() const {
     for (auto it = _object.begin(); it != _object.end(); ++it) {

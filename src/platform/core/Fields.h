@@ -45,6 +45,14 @@ public:
         return *this;
     }
 
+    // A reference the component cannot work without: a file that leaves it out or sets it
+    // to null fails the load, naming the object and the field.
+    template <class T>
+    Fields& Required(const char* name, Ref<T>& value) {
+        if (const auto it = _object.find(name); it == _object.end() || it->is_null()) FailMissing(name);
+        return (*this)(name, value);
+    }
+
     // Throws SceneError naming the file and the JSON path of the field being read.
     [[noreturn]] void Fail(const std::string& what) const;
     // Resolves a {"ref": "Path/To/Object"} once every object of the file exists.
@@ -60,6 +68,7 @@ public:
 
 private:
     const nlohmann::json* Take(const char* name);
+    [[noreturn]] void FailMissing(const char* name) const;
 
     const nlohmann::json& _object;
     std::string _path;
