@@ -3,14 +3,11 @@
 // in sight beside the character panel.
 #include "home/Home.h"
 
-#include "platform/app/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/gui/CanvasGroup.h"
-#include "platform/gui/Graphic.h"
-#include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "support/ScreenLayout.h"
 #include "support/ShotWindow.h"
 #include "ui/UICarousel.h"
 #include "ui/UIDialog.h"
@@ -20,7 +17,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace game {
 namespace {
@@ -29,45 +25,6 @@ struct Size {
     const char* name;
     int width, height;
 };
-
-// A screen rectangle, pixels from the lower-left corner.
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-};
-
-Box BoxOf(const engine::RectTransform& rect) {
-    engine::Vector3 c[4];
-    rect.GetWorldCorners(c);
-    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
-}
-
-// The alpha the canvas groups at and above the object give it.
-float GroupAlpha(const engine::GameObject& object) {
-    float alpha = 1;
-    for (const engine::Transform* t = &object.transform(); t; t = t->Parent()) {
-        const auto* group = t->gameObject().GetComponent<engine::CanvasGroup>();
-        if (!group) continue;
-        alpha *= group->Alpha();
-        if (group->IgnoreParentGroups()) break;
-    }
-    return alpha;
-}
-
-bool Drawn(const engine::Graphic& graphic) {
-    return graphic.Enabled() && graphic.gameObject().ActiveInHierarchy() && graphic.Color().a > 0 &&
-           GroupAlpha(graphic.gameObject()) > 0;
-}
-
-// Every graphic drawn at or below `root`, with its object's path.
-std::vector<std::pair<std::string, Box>> DrawnBoxes(engine::GameObject& root) {
-    std::vector<std::pair<std::string, Box>> out;
-    for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>()) {
-        if (!Drawn(*graphic)) continue;
-        out.emplace_back(graphic->gameObject().Name(), BoxOf(engine::RectTransform::Require(graphic->gameObject())));
-    }
-    return out;
-}
 
 class HomeLayout : public ::testing::TestWithParam<Size> {
 protected:
@@ -79,8 +36,6 @@ protected:
         home = engine::GameObject::Find("Home")->GetComponent<Home>();
     }
 
-    engine::GameObject& Canvas() { return *engine::GameObject::Find("Canvas"); }
-
     // Shoots the screen and checks that everything the canvas draws lies inside the safe area.
     void Check(const std::string& name) {
         SCOPED_TRACE(name);
@@ -88,14 +43,7 @@ protected:
         ASSERT_TRUE(frame);
         std::string error;
         EXPECT_TRUE(window->Save(*frame, "home_" + name + "_" + GetParam().name + ".png", error)) << error;
-        const engine::Rect safe = engine::Screen::SafeArea();
-        constexpr float Slack = 0.5f;  // rounding of the canvas scale
-        for (const auto& [object, box] : DrawnBoxes(Canvas())) {
-            EXPECT_GE(box.left, safe.x - Slack) << object << " leaves the left edge";
-            EXPECT_GE(box.bottom, safe.y - Slack) << object << " leaves the bottom edge";
-            EXPECT_LE(box.right, safe.x + safe.width + Slack) << object << " leaves the right edge";
-            EXPECT_LE(box.top, safe.y + safe.height + Slack) << object << " leaves the top edge";
-        }
+        engine::test::ExpectInsideSafeArea(*engine::GameObject::Find("Canvas"));
     }
 
     // The athlete model's screen box stays clear of everything the home menu draws over it.
@@ -104,10 +52,10 @@ protected:
         const engine::Bounds bounds = engine::GameObject::Find("PlayerModel")->GetComponentInChildren<engine::Renderer>()->WorldBounds();
         const engine::Camera& camera = *engine::Camera::Main();
         const engine::Vector3 low = camera.WorldToScreenPoint(bounds.min), high = camera.WorldToScreenPoint(bounds.max);
-        const Box athlete{std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
+        const engine::test::ScreenBox athlete{std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
         EXPECT_GE(athlete.left, 0);
         EXPECT_LE(athlete.right, GetParam().width);
-        for (const auto& [object, box] : DrawnBoxes(*engine::GameObject::Find("HomeMenu"))) {
+        for (const auto& [object, box] : engine::test::DrawnBoxes(*engine::GameObject::Find("HomeMenu"))) {
             EXPECT_FALSE(box.Overlaps(athlete)) << object << " covers the athlete";
         }
     }

@@ -1,12 +1,15 @@
 // Draws the first course's HUD, menu tabs, touch overlay, freestyle countdown and results,
-// and the sandbox's practice buttons, in landscape and in portrait, as PNG files to be looked at.
+// and the sandbox's practice buttons, at the screen sizes that matter, as PNG files to be
+// looked at; everything the interface draws lies inside the safe area.
 #include "play/GameController.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "player/Player.h"
 #include "services/Level.h"
+#include "support/ScreenLayout.h"
 #include "support/ShotWindow.h"
+#include "support/VirtualInput.h"
 #include "ui/UIDialog.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,9 @@ protected:
         ASSERT_TRUE(frame);
         std::string error;
         EXPECT_TRUE(window->Save(*frame, "level_" + name + "_" + GetParam().name + ".png", error)) << error;
+        SCOPED_TRACE(name);
+        engine::test::ExpectInsideSafeArea(*engine::GameObject::Find("Canvas"));
+        if (auto* touch = engine::GameObject::Find("TouchControls")) engine::test::ExpectInsideSafeArea(*touch);
     }
 
     std::unique_ptr<engine::test::ShotWindow> window;
@@ -47,6 +53,7 @@ protected:
 };
 
 TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
+    engine::test::VirtualInput::AddTouchscreen();  // a touch machine: the stick and the action area show
     Dialog("GetReadyDialog").BottomButtonPressed();  // freestyle: the countdown runs
     Step(90);
     controller->OnTrickScoreChanged(2450, 3, false);
@@ -87,7 +94,8 @@ TEST_P(LevelScreenshot, TheSecondAthletesButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, LevelScreenshot,
-                         ::testing::Values(Orientation{"landscape", 1280, 720}, Orientation{"portrait", 720, 1280}),
+                         ::testing::Values(Orientation{"landscape", 1280, 720}, Orientation{"portrait", 720, 1280},
+                                           Orientation{"landscape_4_3", 800, 600}, Orientation{"landscape_1080p", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
