@@ -20,13 +20,10 @@ START_HALF_WIDTH = 1.5
 FINISH_FROM, FINISH_TO = 0.0, 15.0
 # Where a beginner is put back, before the start area.
 NORMAL_OFFSET = -3
-# The objective cameras: the width of a 16:9 picture per unit of depth at the main camera's
-# 50 degrees, the portrait one's, the margin around start and finish, and the farthest a
-# landscape camera stands, where the athlete is about 100 px tall in a 720 px window.
-LANDSCAPE_WIDTH_PER_DEPTH = 2 * 0.4663 * 16 / 9
-PORTRAIT_WIDTH_PER_DEPTH = 2 * 0.4663 * 9 / 16
-CAMERA_MARGIN = 2
-LANDSCAPE_DEPTH_LIMIT = 12.5
+# The objective cameras: half the picture's height per unit of depth at the main camera's
+# 50 degrees, and the margin they keep beyond the start and the finish.
+HALF_HEIGHT_PER_DEPTH = 0.4663
+CAMERA_MARGIN = 0.5
 LEDGE_HEIGHT = 2.5
 WALL_HEIGHT = 14
 
@@ -108,14 +105,19 @@ def _chain_children(x0, x1, velocity):
 
 
 def _cameras(x0, x1):
-    """Framing the objective from x0 to x1 with a margin: in landscape close enough that the
-    athlete stands over 100 px tall in a 720 px window, in portrait from further back."""
-    mid, span = (x0 + x1) / 2, x1 - x0 + CAMERA_MARGIN
-    landscape = round(min(span / LANDSCAPE_WIDTH_PER_DEPTH, LANDSCAPE_DEPTH_LIMIT), 2)
-    portrait = round(span / PORTRAIT_WIDTH_PER_DEPTH, 2)
+    """Framing the objective from x0 to x1. In landscape the start stands at the left edge
+    of a 4:3 picture and the finish ends at the right edge of a 16:9 one, which puts the
+    athlete about 100 px tall or more in a 720 px window; portrait frames both from further
+    back."""
+    x0, x1 = x0 - CAMERA_MARGIN, x1 + CAMERA_MARGIN
+    narrow, wide = HALF_HEIGHT_PER_DEPTH * 4 / 3, HALF_HEIGHT_PER_DEPTH * 16 / 9
+    landscape = (x1 - x0) / (narrow + wide)
+    portrait = (x1 - x0) / (2 * HALF_HEIGHT_PER_DEPTH * 9 / 16)
     return [
-        {"name": "LCamera", "active": False, "position": [mid, 2.5, -landscape], "components": [{"type": "RigCamera"}]},
-        {"name": "PCamera", "active": False, "position": [mid, 3.5, -portrait], "components": [{"type": "RigCamera"}]},
+        {"name": "LCamera", "active": False, "position": [round(x0 + landscape * narrow, 2), 2.5, -round(landscape, 2)],
+         "components": [{"type": "RigCamera"}]},
+        {"name": "PCamera", "active": False, "position": [(x0 + x1) / 2, 3.5, -round(portrait, 2)],
+         "components": [{"type": "RigCamera"}]},
     ]
 
 
