@@ -10,11 +10,40 @@
 #include "platform/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace game {
 
 namespace {
+
+// The stop points of the tricks taught, in physics steps from the start of each phase; a
+// press at a stop acts one step later. Measured on the first course, each stop moved alone
+// with the others kept and every stop answered at once, the trick lands on the feet with:
+// - a standing backflip: the jump 2 to 36 steps into the crouch, the flip 6 to 38 into the
+//   jump, the opening 1 to 22 into the flip (12 to 21 where a chained jump follows);
+// - a front flip from a walk: the flip 1 to 39 steps into the jump, the opening 26 to 40
+//   into the flip (26 to 37 from the combo's run);
+// - a jump chained straight up: the flip 16 to 51 steps after the take-off, the opening 19
+//   to 33 into it;
+// - a jump chained onwards: the flip 2 to 41 steps after the take-off, the opening 26 to 40
+//   into it.
+// Each stop lies well inside its range, and moving one shifts the others' ranges.
+constexpr int StandingBackflip[] = {20, 14, 16};
+constexpr int FrontFlip[] = {15, 32};
+constexpr int ChainedStraightUp[] = {27, 25};
+constexpr int ChainedOnwards[] = {17, 34};
+
+std::vector<int> Steps(std::span<const int> trick) { return {trick.begin(), trick.end()}; }
+
+// A trick, then a jump chained from its landing; the touch-down between them is a phase
+// without a stop point.
+std::vector<int> Chained(std::span<const int> trick, std::span<const int> chainedJump) {
+    std::vector<int> steps = Steps(trick);
+    steps.push_back(0);
+    steps.insert(steps.end(), chainedJump.begin(), chainedJump.end());
+    return steps;
+}
 
 struct UnitSetUp {
     std::string_view nameEnding;
@@ -22,24 +51,20 @@ struct UnitSetUp {
     std::vector<int> steps;
 };
 
-// Tested in order; the first ending that matches wins. Each stop point puts its press in the
-// middle of the timings with which the athlete's trick lands (a press at a stop acts one
-// step later): a standing backflip jumps, flips and opens 27, 14 and 16 steps apart; a
-// front flip flips 16 steps into the jump and opens 30 later; a jump chained straight up
-// flips 28 steps after its take-off and opens 25 later, one chained onwards 18 and 34.
+// Tested in order; the first ending that matches wins.
 const std::vector<UnitSetUp>& SetUps() {
     static const std::vector<UnitSetUp> setUps{
-        {"Backflip", TutorialType::Backflip, {26, 14, 16}},
-        {"FrontFlip", TutorialType::FrontFlip, {15, 30}},
-        {"Combo", TutorialType::Combo, {15, 30, 0, 27, 25}},
+        {"Backflip", TutorialType::Backflip, Steps(StandingBackflip)},
+        {"FrontFlip", TutorialType::FrontFlip, Steps(FrontFlip)},
+        {"Combo", TutorialType::Combo, Chained(FrontFlip, ChainedStraightUp)},
         {"Climb1", TutorialType::Climb, {}},
         {"Climb2", TutorialType::Climb, {}},
         {"Sprint", TutorialType::Sprint, {}},
         {"SetSpawn", TutorialType::SetSpawn, {}},
         {"Respawn", TutorialType::Respawn, {}},
-        {"Objective1", TutorialType::Objective1, {26, 14, 16}},
-        {"Objective2", TutorialType::Objective2, {26, 14, 16}},
-        {"Objective3", TutorialType::Objective3, {26, 14, 16, 0, 17, 34}},
+        {"Objective1", TutorialType::Objective1, Steps(StandingBackflip)},
+        {"Objective2", TutorialType::Objective2, Steps(StandingBackflip)},
+        {"Objective3", TutorialType::Objective3, Chained(StandingBackflip, ChainedOnwards)},
     };
     return setUps;
 }
@@ -72,6 +97,13 @@ bool HeldWhereSwitchedOff(const engine::Collider2D& collider) {
 }
 
 }  // namespace
+
+const std::vector<int>& TutorialUnit::StopPoints(TutorialType type) {
+    static const std::vector<int> none;
+    for (const UnitSetUp& setUp : SetUps())
+        if (setUp.type == type) return setUp.steps;
+    return none;
+}
 
 void TutorialUnit::Start() {
     SetUpFromName();

@@ -24,6 +24,10 @@ class TutorialUnit final : public engine::Component {
 public:
     static constexpr float EndedDuration = 6;
 
+    // Per phase of a unit of `type`, the physics steps to its stop point (0: no stop point);
+    // empty for the units that teach no trick.
+    static const std::vector<int>& StopPoints(TutorialType type);
+
     int Phase() const { return _phase; }
     TutorialState State() const { return _state; }
     TutorialType Type() const { return _type; }

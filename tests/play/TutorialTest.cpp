@@ -118,6 +118,9 @@ private:
 
 const GameSettings& Settings() { return *GameSettings::Instance(); }
 
+// Physics steps from the start of `phase` of a unit of `type` to its stop point.
+int StopOf(TutorialType type, int phase) { return TutorialUnit::StopPoints(type).at(static_cast<size_t>(phase)); }
+
 TEST(Tutorial, IsOffFromTheFirstFrameAndOnOnlyWhileItsObjectIsActive) {
     TutorialCourse t({"AreaBackflip"});
     EXPECT_FALSE(Tutorial::IsTutorialEnabled());
@@ -253,11 +256,10 @@ TEST(Tutorial, BackflipStopsTimeAtEachStopPointUntilActionAlone) {
     t.Tap(true);
     EXPECT_EQ(t.Unit(0).State(), TutorialState::Running);
 
-    const int stops[] = {26, 14, 16};
     for (int phase = 0; phase < 3; ++phase) {
         SCOPED_TRACE(phase);
         // Counting begins with the frame after the one that started or resumed the unit.
-        EXPECT_EQ(t.FramesUntilTimeStops(), stops[phase]);
+        EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Backflip, phase));
         EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), phase);
         EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_backflip_" + std::to_string(phase + 1)),
                                            Settings().GetActionButtonName()));
@@ -352,7 +354,7 @@ TEST(Tutorial, AButtonStillHeldAtTheStopPointCountsAtOnce) {
     t.EnableTutorial();
     t.Enter(0);
     t.Hold(true);
-    t.Step(26);  // the first frame starts the unit
+    t.Step(StopOf(TutorialType::Backflip, 0));  // the first frame starts the unit
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 0);
     t.Step();
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 1);
@@ -409,11 +411,11 @@ TEST(Tutorial, ComboWaitsForActionAndDownThenSkipsItsSilentPhaseByNextPhase) {
     t.Tap(true, false, true);
     ASSERT_EQ(t.Unit(0).State(), TutorialState::Running);
 
-    EXPECT_EQ(t.FramesUntilTimeStops(), 15);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Combo, 0));
     t.Tap(true);
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 1);
 
-    EXPECT_EQ(t.FramesUntilTimeStops(), 30);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Combo, 1));
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_combo_2"), Settings().GetDownButtonName(),
                                        Settings().GetActionButtonName()));
     t.Tap(true);  // action alone is not enough here
@@ -431,10 +433,10 @@ TEST(Tutorial, ComboWaitsForActionAndDownThenSkipsItsSilentPhaseByNextPhase) {
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 3);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 
-    EXPECT_EQ(t.FramesUntilTimeStops(), 27);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Combo, 3));
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_combo_4"), Settings().GetActionButtonName()));
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 25);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Combo, 4));
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_combo_5"), Settings().GetActionButtonName()));
     t.Tap(true);
     EXPECT_EQ(t.tutorial().CurrentTutorialState(), TutorialState::Ended);
@@ -445,11 +447,11 @@ TEST(Tutorial, Objective3WaitsForActionAndRightAtItsThirdStop) {
     t.EnableTutorial();
     t.Enter(0);
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 26);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Objective3, 0));
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 14);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Objective3, 1));
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 16);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Objective3, 2));
     EXPECT_EQ(t.Text(), engine::Format(Entry("tutorial_objective3_3"), Settings().GetRightButtonName(),
                                        Settings().GetActionButtonName()));
     t.Tap(true);
@@ -518,7 +520,7 @@ TEST(Tutorial, ReenteringARunningUnitRestartsItWithoutTouchingTime) {
     t.EnableTutorial();
     t.Enter(0);
     t.Tap(true);
-    ASSERT_EQ(t.FramesUntilTimeStops(), 26);
+    ASSERT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Backflip, 0));
     t.Tap(true);
     t.Step(10);
     ASSERT_EQ(t.tutorial().CurrentTutorialPhase(), 1);
@@ -529,7 +531,7 @@ TEST(Tutorial, ReenteringARunningUnitRestartsItWithoutTouchingTime) {
     EXPECT_EQ(t.tutorial().CurrentTutorialPhase(), 0);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     t.Tap(true);
-    EXPECT_EQ(t.FramesUntilTimeStops(), 26);
+    EXPECT_EQ(t.FramesUntilTimeStops(), StopOf(TutorialType::Backflip, 0));
 }
 
 TEST(Tutorial, LeavingAnOverlappedAreaDropsTheCurrentUnitOfTheOther) {
