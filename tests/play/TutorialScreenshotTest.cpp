@@ -1,11 +1,15 @@
 // Draws a tutorial message on the first course, in landscape and in portrait, as PNG files
-// to be looked at: the box between the thumbstick and the flip buttons, or under the top bar.
+// to be looked at: the box centred between the thumbstick and the action area, or under the
+// top bar, and under the pause menu while that shows.
 #include "play/Tutorial.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/gui/RectTransform.h"
+#include "play/GameController.h"
 #include "player/Player.h"
+#include "support/ScreenLayout.h"
 #include "support/ShotWindow.h"
 #include "ui/UIDialog.h"
 
@@ -51,6 +55,19 @@ TEST_P(TutorialScreenshot, AnIntroductionAndAStopOfTheBackflip) {
     window->Step(60);
     ASSERT_EQ(Tutorial::Instance()->CurrentTutorialType(), TutorialType::Backflip);
     Shoot("introduction");
+    engine::GameObject& box = *engine::GameObject::Find("Canvas/TutorialPanel/MessageBox");
+    const engine::test::ScreenBox placed = engine::test::BoxOf(engine::RectTransform::Require(box));
+    EXPECT_NEAR((placed.left + placed.right) / 2, GetParam().width / 2.0f, 1) << "centred on the screen";
+
+    // The pause menu covers the message: its buttons are drawn over the box, not under it.
+    auto* controller = engine::GameObject::Find("GameController")->GetComponent<GameController>();
+    controller->ShowGameMenu();
+    window->Step(40);
+    Shoot("under_the_menu");
+    EXPECT_LT(engine::GameObject::Find("Canvas/TutorialPanel")->transform().SiblingIndex(),
+              engine::GameObject::Find("Canvas/GameMenu")->transform().SiblingIndex());
+    controller->HideGameMenu();
+    window->Step(1);
 
     athlete.SetControllerAction(true);
     athlete.Action();

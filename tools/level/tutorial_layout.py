@@ -37,12 +37,12 @@ OBJECTIVE_INSET = 0.6
 
 # The message box, in canvas units, anchored and pivoted at the bottom centre of the
 # canvas as its layout expects. In landscape it sits between the thumbstick (left margin)
-# and the flip buttons (right margin); in portrait below the top bar: the score, the bars,
-# the trick popup and the top buttons of the right column.
+# and the action area (right margin); in portrait below the top bar: the score, the bars,
+# the flip choice, the trick popup and the top buttons of the right column.
 BOX_SIZE = [640, 120]
 THUMBSTICK_PANEL_WIDTH = 290
+ACTION_PANEL_WIDTH = 290
 TOP_BAR_HEIGHT = 240
-RIGHT_MARGIN = "Canvas/GameControls/BackflipButtons"
 
 
 def unit(name, x0, x1, y):
@@ -105,13 +105,14 @@ def panel():
     path = "Canvas/TutorialPanel/"
     margins = [
         {"name": "ThumbstickMargin", "layer": "UI", "components": [rect([0, 0], [0, 1], [0, 0.5], [THUMBSTICK_PANEL_WIDTH, 0])]},
+        {"name": "ActionMargin", "layer": "UI", "components": [rect([1, 0], [1, 1], [1, 0.5], [ACTION_PANEL_WIDTH, 0])]},
         {"name": "TopBarMargin", "layer": "UI", "components": [rect([0, 1], [1, 1], [0.5, 1], [0, TOP_BAR_HEIGHT])]},
     ]
     box = {"name": "MessageBox", "tag": "SafeArea", "layer": "UI", "components": [
         rect([0.5, 0], [0.5, 0], [0.5, 0], BOX_SIZE),
         {"type": "Image", "Color": BOX_COLOR, "RaycastTarget": False},
         {"type": "TutorialMessageBox", "_leftMarginRectTransform": {"ref": path + "ThumbstickMargin"},
-         "_rightMarginRectTransform": {"ref": RIGHT_MARGIN}, "_topMarginRectTransform": {"ref": path + "TopBarMargin"}}],
+         "_rightMarginRectTransform": {"ref": path + "ActionMargin"}, "_topMarginRectTransform": {"ref": path + "TopBarMargin"}}],
         "children": [{"name": "Text", "layer": "UI", "components": [
             {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [-32, -16]},
             {"type": "Text", "Text": "", "FontSize": 26, "Color": "#FFFFFF", "RaycastTarget": False}]}]}
@@ -136,7 +137,9 @@ def add_to(scene, region):
         "InfoPoints": [{"ref": name} for name in tutorial_only],
         "TutorialPanel": {"ref": "Canvas/TutorialPanel"},
         "TutorialText": {"ref": "Canvas/TutorialPanel/MessageBox/Text"}}]}
-    find(objects, "Canvas")["children"].append(panel())
+    # Under the in-game menu and the dialogs, which cover it while they show.
+    canvas = find(objects, "Canvas")["children"]
+    canvas.insert(next(i for i, child in enumerate(canvas) if child["name"] == "GameMenu"), panel())
     find(objects, "GameController")["components"][0]["_tutorialPanel"] = {"ref": "Canvas/TutorialPanel"}
     # Course pieces go before the athletes, the interface and the controller.
     at = objects.index(find(objects, "Player"))
