@@ -40,16 +40,23 @@ void GameAchievements::OnEnable() {
     _achievementsDict = BuildTable();
 }
 
+unsigned GameAchievements::Bit(GameAchievementId achievementId) { return 1u << static_cast<unsigned>(achievementId); }
+
 void GameAchievements::UnlockAchievement(GameAchievementId achievementId) {
     const auto entry = _achievementsDict.find(achievementId);
     if (entry == _achievementsDict.end() || entry->second.isAchieved) return;
+    if (_refused & Bit(achievementId)) return;
     engine::GamesService::Client().ReportProgress(entry->second.serverId, 100.0, {this, [this, achievementId](bool success) {
-        if (!success) return;
+        if (!success) {
+            _refused |= Bit(achievementId);
+            return;
+        }
         if (auto e = _achievementsDict.find(achievementId); e != _achievementsDict.end()) e->second.isAchieved = true;
     }});
 }
 
 void GameAchievements::LoadAchievements(engine::Completion<bool> onComplete) {
+    _refused = 0;  // a new sign-in: what the service refused before may be reported again
     engine::GamesService::Client().LoadAchievements(
         {this, [this, onComplete = std::move(onComplete)](const engine::AchievementList& list) {
              if (!list || list->empty()) return onComplete(false);

@@ -53,13 +53,17 @@ TEST_F(GameAchievementsTest, TheTableHoldsTheEightConfiguredAchievementsInOrder)
     EXPECT_EQ(table.at(GameAchievementId::AchievementBackflip1).serverId, game::GameServiceIds::AchievementBackflip1);
 }
 
-TEST_F(GameAchievementsTest, AnUnlockIsReportedUntilTheServiceConfirmsIt) {
-    _fake.SetReportsSucceed(false);
-    _achievements->UnlockAchievement(GameAchievementId::AchievementBackflip1);
-    _world.Step();
+TEST_F(GameAchievementsTest, ARefusedUnlockWaitsForTheNextSignInAndAConfirmedOneIsNotReportedAgain) {
+    _fake.SetReportsSucceed(false);  // as when signed out
+    for (int landing = 0; landing < 3; ++landing) {
+        _achievements->UnlockAchievement(GameAchievementId::AchievementBackflip1);
+        _world.Step();
+    }
     EXPECT_FALSE(Achieved(GameAchievementId::AchievementBackflip1));
+    EXPECT_EQ(_fake.ProgressReports().size(), 1u) << "a refused report is not made again before a sign-in";
 
     _fake.SetReportsSucceed(true);
+    Load({});  // what the home scene does after each successful sign-in
     _achievements->UnlockAchievement(GameAchievementId::AchievementBackflip1);
     _world.Step();
     EXPECT_TRUE(Achieved(GameAchievementId::AchievementBackflip1));

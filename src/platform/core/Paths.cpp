@@ -1,9 +1,15 @@
 #include "platform/core/Paths.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SaveStatus.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -17,13 +23,22 @@ std::optional<fs::path>& AssetsOverride() {
     static std::optional<fs::path> dir;
     return dir;
 }
-std::optional<fs::path>& DataOverride() {
-    static std::optional<fs::path> dir;
-    return dir;
-}
-std::optional<bool>& DataUsable() {  // known once the folder was made, or failed to be
-    static std::optional<bool> usable;
-    return usable;
+
+struct DataFolder {
+    std::optional<fs::path> dir;
+    std::optional<bool> usable;  // known once the folder was made and locked, or failed to be
+    int lock = -1;               // open while this process holds the folder
+
+    void Release() {
+        if (lock >= 0) ::close(lock);  // closing the last descriptor drops the lock
+        lock = -1;
+        usable.reset();
+    }
+};
+
+DataFolder& Data() {
+    static DataFolder folder;
+    return folder;
 }
 
 fs::path FindAssets() {
@@ -46,6 +61,42 @@ fs::path FindDataDir() {
     }
     return fs::current_path() / "athlete-data";
 }
+
+// Makes the missing folders of `dir`, each readable by the player only; folders that exist
+// keep their permissions.
+std::error_code MakeFolders(const fs::path& dir) {
+    fs::path partial;
+    for (const fs::path& part : dir) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::system_category()};
+    }
+    return {};
+}
+
+// The folder's lock, taken without waiting: a second copy of the game finds it held.
+bool Lock(DataFolder& folder) {
+    const fs::path file = *folder.dir / Paths::LockFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        const std::error_code error(errno, std::system_category());
+        SaveStatus::Failed(*folder.dir, SaveStatus::ProblemOf(error),
+                           "cannot be locked for saving (" + error.message() + "); nothing will be saved");
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const std::error_code error(errno, std::system_category());
+        ::close(fd);
+        if (error == std::errc::operation_would_block)
+            SaveStatus::Failed(*folder.dir, SaveProblem::FolderInUse,
+                               "is in use by another running copy of the game; this one plays on without saving");
+        else
+            SaveStatus::Failed(*folder.dir, SaveProblem::WriteFailed,
+                               "cannot be locked for saving (" + error.message() + "); nothing will be saved");
+        return false;
+    }
+    folder.lock = fd;
+    return true;
+}
 }  // namespace
 
 const fs::path& Paths::Assets() {
@@ -54,22 +105,25 @@ const fs::path& Paths::Assets() {
 }
 
 const fs::path& Paths::DataDir() {
-    if (!DataOverride()) DataOverride() = FindDataDir();
-    std::error_code ec;
-    fs::create_directories(*DataOverride(), ec);
-    if (!DataUsable()) {
+    DataFolder& folder = Data();
+    if (!folder.dir) folder.dir = FindDataDir();
+    const std::error_code made = MakeFolders(*folder.dir);
+    if (!folder.usable) {
         std::error_code notFolder;
-        DataUsable() = fs::is_directory(*DataOverride(), notFolder);
-        if (!*DataUsable())
-            Log::Warning("The data folder " + DataOverride()->string() + " cannot be made" +
-                         (ec ? " (" + ec.message() + ")" : "") + "; nothing will be saved");
+        folder.usable = fs::is_directory(*folder.dir, notFolder);
+        if (!*folder.usable)
+            SaveStatus::Failed(*folder.dir, SaveProblem::FolderUnusable,
+                               "cannot be made as the data folder" + (made ? " (" + made.message() + ")" : std::string()) +
+                                   "; nothing will be saved");
+        else
+            folder.usable = Lock(folder);
     }
-    return *DataOverride();
+    return *folder.dir;
 }
 
 bool Paths::DataDirUsable() {
     DataDir();
-    return *DataUsable();
+    return *Data().usable;
 }
 
 bool Paths::StaysInAssets(std::string_view relative) {
@@ -83,8 +137,9 @@ bool Paths::StaysInAssets(std::string_view relative) {
 }
 
 void Paths::SetDataDir(const fs::path& dir) {
-    DataOverride() = dir;
-    DataUsable().reset();
+    Data().Release();
+    Data().dir = dir;
+    SaveStatus::Forget();
 }
 void Paths::SetAssetsDir(const fs::path& dir) { AssetsOverride() = dir; }
 

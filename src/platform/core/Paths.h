@@ -17,14 +17,17 @@ public:
     static bool StaysInAssets(std::string_view relative);
 
     // The user's data directory: SetDataDir, else $ATHLETE_DATA_DIR, else the platform's
-    // per-user application data folder. Created on first use; when that fails (a file stands
-    // in its place), one warning says that nothing will be saved.
+    // per-user application data folder. Folders it makes are private to the player (0700).
+    // On first use the process takes the folder's lock, held until it ends or moves to
+    // another folder, so that one running game at a time saves there.
     static const std::filesystem::path& DataDir();
-    // False when the data directory could not be made: writers then skip their writes
-    // rather than report each one.
+    // False when the data directory could not be made, or another running game holds it
+    // (SaveStatus says which, once): writers then keep changes in memory and write nothing.
     static bool DataDirUsable();
     static void SetDataDir(const std::filesystem::path& dir);
     static void SetAssetsDir(const std::filesystem::path& dir);
+
+    static constexpr const char* LockFileName = "running.lock";
 };
 
 }  // namespace engine

@@ -40,6 +40,9 @@ public:
     virtual void ShowAchievementsUI() = 0;
     // Every board.
     virtual void ShowLeaderboardUI() = 0;
+
+    // At the start of every frame, before the completions due run (GamesService). Main thread.
+    virtual void BeginFrame() {}
 };
 
 }  // namespace engine

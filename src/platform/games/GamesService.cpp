@@ -17,6 +17,7 @@ void GamesService::Replace(std::unique_ptr<GamesClient> client) { _client = std:
 void GamesService::Deliver(std::function<void()> completion) { Current()._pending.push_back(std::move(completion)); }
 
 void GamesService::BeginFrame() {
+    _client->BeginFrame();
     // Completions delivered while these run wait for the next frame.
     auto due = std::move(_pending);
     _pending.clear();

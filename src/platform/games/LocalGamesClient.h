@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/games/GamesClient.h"
+#include "platform/games/RecordsWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,8 +10,9 @@
 namespace engine {
 
 // The games service kept on this machine: signing in always succeeds at once, achievements
-// and each board's best score live in games.json in the user's data directory (written
-// durably on every change), and the two screens are in-game panels (GamesServicePanel).
+// and each board's best score live in games.json in the user's data directory (read at
+// sign-in, written durably off the main thread on every change; a report completes once its
+// change is on disk), and the two screens are in-game panels (GamesServicePanel).
 class LocalGamesClient final : public GamesClient {
 public:
     static constexpr const char* FileName = "games.json";
@@ -26,14 +28,20 @@ public:
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI() override;
 
+    void BeginFrame() override;
+    // Waits until every change is on disk; the completions follow at the next frame.
+    void FinishWrites();
+
 private:
     nlohmann::json& Records();
-    bool Save();
+    void Save(Completion<bool> onComplete);
 
     bool _signedIn = false;
     bool _loaded = false;
+    bool _writable = true;  // false while the file there could not be read: it is not written over
     std::filesystem::path _file;
     nlohmann::json _records;
+    RecordsWriter _writer;  // last: its thread stops before the records go
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include "platform/core/DurableFile.h"
+#include "platform/core/JsonPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
-
+#include "platform/core/SaveStatus.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +27,7 @@ struct Store {
     fs::path path;
     json values = json::object();
     bool loaded = false;
+    bool writable = true;  // false while the file there could not be read: it is not written over
 };
 
 Store& TheStore() {
@@ -31,22 +35,57 @@ Store& TheStore() {
     return store;
 }
 
-json Load(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        Log::Info("No preferences at " + path.string() + " yet; starting empty");
-        return json::object();
+// Preferences hold numbers and texts only. Anything else (which the game never writes) is
+// left out, so that what is kept, and written back, is flat: a value nested thousands deep
+// cannot take the stack when the file is written.
+void KeepNumbersAndTexts(json& values, const fs::path& path) {
+    std::vector<std::string> dropped;
+    for (auto it = values.begin(); it != values.end();) {
+        if (it->is_number() || it->is_string()) {
+            ++it;
+            continue;
+        }
+        dropped.push_back((json::json_pointer() / it.key()).to_string());
+        it = values.erase(it);
     }
-    const auto text = DurableFile::Read(path);
-    std::string problem;
-    if (!text) {
-        problem = "cannot be read";
-    } else if (text->empty()) {
+    if (dropped.empty()) return;
+    Log::Warning("Preferences file " + path.string() + " holds values that are neither numbers nor texts, left out: " +
+                 ListOfJsonPaths(dropped));
+}
+
+json Parsed(const std::string& text, const fs::path& path, std::string& problem) {
+    if (text.empty()) {
         problem = "is empty";
-    } else {
-        json parsed = json::parse(*text, nullptr, /*allow_exceptions*/ false);
-        if (parsed.is_object()) return parsed;
-        problem = parsed.is_discarded() ? "is not valid JSON" : "does not hold a JSON object";
+        return nullptr;
+    }
+    json parsed = json::parse(text, nullptr, /*allow_exceptions*/ false);
+    if (parsed.is_object()) {
+        KeepNumbersAndTexts(parsed, path);
+        return parsed;
+    }
+    problem = parsed.is_discarded() ? "is not valid JSON" : "does not hold a JSON object";
+    return nullptr;
+}
+
+json Load(Store& store) {
+    const fs::path& path = store.path;
+    const DurableFile::Contents contents = DurableFile::Read(path);
+    std::string problem;
+    switch (contents.outcome) {
+        case DurableFile::Contents::Outcome::Missing:
+            Log::Info("No preferences at " + path.string() + " yet; starting empty");
+            return json::object();
+        case DurableFile::Contents::Outcome::Unreadable:
+            // Not a corrupt file: it stays as it is, and this run neither reads nor replaces it.
+            store.writable = false;
+            SaveStatus::Failed(path, SaveProblem::FileUnreadable,
+                               "cannot be read (" + contents.error.message() +
+                                   "); it is left as it is, play goes on with default settings and nothing is saved over it");
+            return json::object();
+        case DurableFile::Contents::Outcome::NotAFile: problem = "is not a file"; break;
+        case DurableFile::Contents::Outcome::Read:
+            if (json parsed = Parsed(contents.text, path, problem); parsed.is_object()) return parsed;
+            break;
     }
     Log::Warning("Preferences file " + path.string() + " " + problem + "; " + DurableFile::KeepAside(path) +
                  ", starting empty");
@@ -57,7 +96,9 @@ Store& Loaded() {
     Store& store = TheStore();
     if (!store.loaded) {
         store.path = Paths::DataDir() / PlayerPrefs::FileName;
-        store.values = Load(store.path);
+        store.writable = true;
+        if (Paths::DataDirUsable()) DurableFile::RemoveLeftovers(store.path);
+        store.values = Load(store);
         store.loaded = true;
     }
     return store;
@@ -72,11 +113,14 @@ const json* Find(const std::string& key) {
 void Set(const std::string& key, json value) {
     Store& store = Loaded();
     store.values[key] = std::move(value);
-    if (!Paths::DataDirUsable()) return;
+    if (!Paths::DataDirUsable() || !store.writable) return;
     // Invalid UTF-8 in a text is written as U+FFFD rather than failing the whole file.
     const std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace);
-    if (auto error = DurableFile::Write(store.path, text))
-        Log::Error("Could not save preferences to " + store.path.string() + " (" + *error + ")");
+    if (auto failure = DurableFile::Write(store.path, text))
+        SaveStatus::Failed(store.path, SaveStatus::ProblemOf(failure->error),
+                           "cannot be saved (" + failure->Text() + "); the last saved file is kept");
+    else
+        SaveStatus::Saved(store.path);
 }
 
 // The double nearest to the float's shortest decimal form, so the file reads 0.6, not 0.60000002.

@@ -6,8 +6,11 @@ namespace engine {
 
 // Key-value preferences (32-bit ints, floats, strings) kept in prefs.json in Paths::DataDir().
 // The file is read once, on first use; reads come from memory. Every write rewrites the
-// whole file durably before it returns (temporary file, fsync, rename, fsync of the folder).
-// A key read as a type other than the one stored reads as the caller's default.
+// whole file durably before it returns (temporary file, fsync, rename, fsync of the folder)
+// and tells SaveStatus how it went. A key read as a type other than the one stored reads as
+// the caller's default; values that are neither numbers nor texts are left out at load.
+// A file that is not valid is moved aside; one that cannot be read stays, and is not
+// written over while this process runs.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);

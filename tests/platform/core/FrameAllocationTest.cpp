@@ -1,11 +1,12 @@
 // Steady play takes nothing from the heap frame after frame: one athlete walking and
-// flipping, two athletes, a dialog open, headless and with a window (the graphics
-// driver's own allocations aside).
+// flipping (signed in to the games service or not), two athletes, a dialog open, headless
+// and with a window (the graphics driver's own allocations aside).
 #include "platform/core/AllocationCount.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/games/GamesService.h"
+#include "platform/games/LocalGamesClient.h"
 #include "player/Player.h"
 #include "services/Level.h"
 #include "services/SoundManager.h"
@@ -64,9 +65,16 @@ std::ostream& operator<<(std::ostream& out, const FrameCost& c) {
                << std::setprecision(2) << static_cast<double>(c.allocations) / c.frames << " a frame";
 }
 
+// Headless frames run far faster than real time, so a records write that one frame at 60 Hz
+// would cover spans hundreds of them here: the settling round waits for it, as it would at
+// the real pace.
+void LetTheRecordsReachTheDisk() {
+    if (auto* local = dynamic_cast<engine::LocalGamesClient*>(&engine::GamesService::Client())) local->FinishWrites();
+}
+
 // Plays rounds on `keyboard` (or only steps frames when there is none): one to settle
-// (first loads, buffers growing to their size), then `rounds` counted ones, where only the
-// frames themselves count, not the test queueing its key presses.
+// (first loads, buffers growing to their size, the first achievement's report), then `rounds`
+// counted ones, where only the frames themselves count, not the test queueing its key presses.
 FrameCost SteadyCost(engine::Keyboard* keyboard, int rounds) {
     engine::test::AllocationCount count;
     FrameCost cost;
@@ -85,6 +93,7 @@ FrameCost SteadyCost(engine::Keyboard* keyboard, int rounds) {
             else cost.travelled = std::max(cost.travelled, std::fabs(x - startX));
         }
         if (round > 0) cost.frames += RoundFrames;
+        else LetTheRecordsReachTheDisk();
     }
     cost.allocations = count.Allocations();
     cost.bytes = count.Bytes();
@@ -119,6 +128,7 @@ struct PlayState {
     GameMode mode;
     void (*enter)();
     bool keyboard;
+    bool signedIn = true;  // signed out, the first landing's achievement report is refused
 };
 
 // As at the home scene, which a player passes on the way to a course.
@@ -133,7 +143,7 @@ TEST_P(HeadlessPlay, AllocatesNothingPerFrame) {
     const PlayState& state = GetParam();
     Level::Instance()->SetGameMode(state.mode);
     engine::test::World world("level1");
-    SignIn();
+    if (state.signedIn) SignIn();
     state.enter();
     const FrameCost cost = SteadyCost(state.keyboard ? &VirtualInput::AddKeyboard() : nullptr, 2);
     EXPECT_EQ(cost.allocations, 0u) << cost;
@@ -144,6 +154,7 @@ TEST_P(HeadlessPlay, AllocatesNothingPerFrame) {
 INSTANTIATE_TEST_SUITE_P(FrameAllocation, HeadlessPlay,
                          testing::Values(PlayState{"TheGetReadyDialogOpen", GameMode::OnePlayer, [] {}, false},
                                          PlayState{"OneAthleteWalkingAndFlipping", GameMode::OnePlayer, StartPlay, true},
+                                         PlayState{"OneAthleteFlippingSignedOut", GameMode::OnePlayer, StartPlay, true, false},
                                          PlayState{"TwoAthletes", GameMode::TwoPlayers, StartTwoPlayerPractice, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

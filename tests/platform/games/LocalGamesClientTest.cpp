@@ -1,10 +1,12 @@
 #include "platform/games/LocalGamesClient.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SaveStatus.h"
 #include "platform/games/GamesService.h"
 #include "platform/games/GamesServicePanel.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Text.h"
+#include "support/Unprivileged.h"
 #include "support/World.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,13 @@ protected:
     }
     engine::Completion<bool> Report() {
         return [this](bool ok) { _reports.push_back(ok); };
+    }
+    // Lets the client's writes reach the disk, then runs the frame that delivers their
+    // completions (the games service calls BeginFrame of the client it holds; these are not held).
+    void Settle(LocalGamesClient& client) {
+        client.FinishWrites();
+        client.BeginFrame();
+        _world.Step();
     }
 
     engine::test::World _world;
@@ -69,7 +78,7 @@ TEST_F(LocalGamesClientTest, AchievementsAreKeptDurablyAndLoadBack) {
         client.ReportProgress("backflip_1", 100.0, Report());
         client.ReportProgress("backflip_2", 40.0, Report());
         client.ReportProgress("backflip_2", 20.0, Report());  // progress never goes back
-        _world.Step();
+        Settle(client);
         EXPECT_EQ(_reports, (std::vector<bool>{true, true, true}));
     }
     EXPECT_EQ(Stored()["achievements"]["backflip_2"]["progress"], 40.0);
@@ -92,7 +101,7 @@ TEST_F(LocalGamesClientTest, EachBoardKeepsItsBestScore) {
     SignIn(client);
     for (long long score : {500LL, 300LL, 800LL, 0LL}) client.ReportScore(score, "general", Report());
     client.ReportScore(-20, "freestyle", Report());
-    _world.Step();
+    Settle(client);
     EXPECT_EQ(_reports, (std::vector<bool>(5, true)));
     EXPECT_EQ(Stored()["leaderboards"]["general"], 800);
     EXPECT_EQ(Stored()["leaderboards"]["freestyle"], -20);
@@ -107,7 +116,7 @@ TEST_F(LocalGamesClientTest, AnUnreadableFileIsKeptAsideAndPlayGoesOn) {
     LocalGamesClient client;
     SignIn(client);
     client.ReportScore(42, "general", Report());
-    _world.Step();
+    Settle(client);
     engine::Log::SetSink(std::move(previous));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("games.json.corrupt"), std::string::npos) << warnings[0];
@@ -115,15 +124,62 @@ TEST_F(LocalGamesClientTest, AnUnreadableFileIsKeptAsideAndPlayGoesOn) {
     EXPECT_EQ(Stored()["leaderboards"]["general"], 42);
 }
 
+TEST_F(LocalGamesClientTest, WhatTheRecordsDoNotHoldIsLeftOutWithOneWarningEvenNestedDeep) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    std::ofstream(File()) << R"({"achievements": {"a": {"progress": 100, "completed": true, "note": )" + deep +
+                                 R"(}}, "leaderboards": {"general": 500}, "extra": {"x": 1}})";
+    std::vector<std::string> warnings;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info) warnings.emplace_back(line);
+    });
+    LocalGamesClient client;
+    SignIn(client);
+    client.ReportScore(800, "general", Report());  // a write of the records
+    Settle(client);
+    engine::Log::SetSink(std::move(previous));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(File().string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("left out: /extra, /achievements/a/note"), std::string::npos) << warnings[0];
+    EXPECT_EQ(_reports, (std::vector<bool>{true}));
+    EXPECT_EQ(Stored(), nlohmann::json::parse(R"({"achievements": {"a": {"progress": 100, "completed": true}},
+                                                  "leaderboards": {"general": 800}})"));
+}
+
+TEST_F(LocalGamesClientTest, AFileThatCannotBeReadStaysAsItIsAndIsNotWrittenOver) {
+    const std::string saved = R"({"achievements": {}, "leaderboards": {"general": 900}})";
+    std::ofstream(File()) << saved;
+    EXPECT_EXIT(
+        {
+            engine::test::LoseReadPermission(File());
+            std::string said;
+            engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+                if (level == engine::LogLevel::Warning) said += line;
+            });
+            LocalGamesClient client;
+            SignIn(client);
+            client.ReportScore(100, "general", Report());
+            Settle(client);
+            const bool reasonGiven = said.find(File().string()) != std::string::npos && said.find("Permission denied") != std::string::npos;
+            const bool refused = _reports == std::vector<bool>{false};
+            const bool shown = engine::SaveStatus::Problem() == engine::SaveProblem::FileUnreadable;
+            std::exit(reasonGiven && refused && shown ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    std::ifstream in(File());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+    EXPECT_FALSE(std::filesystem::exists(_world.DataDir() / "games.json.corrupt"));
+}
+
 TEST_F(LocalGamesClientTest, AFailedWriteIsReportedAsAFailure) {
     LocalGamesClient client;
     SignIn(client);
     client.ReportScore(1, "general", Report());
+    client.FinishWrites();
     std::filesystem::remove(File());
     std::filesystem::create_directory(File());  // a folder where the file goes
     auto previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     client.ReportProgress("backflip_1", 100.0, Report());
-    _world.Step();
+    Settle(client);
     engine::Log::SetSink(std::move(previous));
     EXPECT_EQ(_reports, (std::vector<bool>{true, false}));
 }

@@ -2,6 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SaveStatus.h"
+#include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,20 +27,12 @@ using engine::PlayerPrefs;
 class PlayerPrefsTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         _previousSink = engine::Log::SetSink([this](LogLevel level, std::string_view line) {
             _log.emplace_back(level, std::string(line));
         });
         engine::Paths::SetDataDir(_dir);
     }
-    void TearDown() override {
-        engine::Log::SetSink(std::move(_previousSink));
-        std::error_code ec;
-        fs::permissions(_dir, fs::perms::owner_all, ec);
-        fs::remove_all(_dir, ec);
-    }
+    void TearDown() override { engine::Log::SetSink(std::move(_previousSink)); }
 
     fs::path File() const { return _dir / PlayerPrefs::FileName; }
     void WriteFile(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
@@ -56,7 +51,8 @@ protected:
         return n;
     }
 
-    fs::path _dir;
+    engine::test::TempFolder _folder{"prefs-test"};
+    const fs::path& _dir = _folder.Path();
     std::vector<std::pair<LogLevel, std::string>> _log;
     engine::Log::Sink _previousSink;
 };
@@ -156,14 +152,34 @@ TEST_F(PlayerPrefsTest, ASecondCorruptFileDoesNotReplaceTheFirstKeptAside) {
 }
 
 TEST_F(PlayerPrefsTest, WritingOneKeyKeepsEveryOtherEntry) {
-    WriteFile(R"({"Level1Score": 6000, "SoundVolume": 0.25, "Name": "a", "Flag": true, "Nested": {"x": [1]}})");
+    WriteFile(R"({"Level1Score": 6000, "SoundVolume": 0.25, "Name": "a", "Unknown": -3})");
     Reload();
     PlayerPrefs::SetInt("Level2Score", 100);
     PlayerPrefs::SetInt("Level1Score", 6500);
 
     const auto stored = nlohmann::json::parse(Read(File()));
     EXPECT_EQ(stored, nlohmann::json::parse(
-        R"({"Level1Score": 6500, "Level2Score": 100, "SoundVolume": 0.25, "Name": "a", "Flag": true, "Nested": {"x": [1]}})"));
+        R"({"Level1Score": 6500, "Level2Score": 100, "SoundVolume": 0.25, "Name": "a", "Unknown": -3})"));
+}
+
+// A JSON text of `depth` nested arrays.
+std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST_F(PlayerPrefsTest, ValuesThatAreNeitherNumbersNorTextsAreLeftOutWithOneWarning) {
+    WriteFile(R"({"Level1Score": 6000, "Name": "a", "Flag": true, "Nothing": null, "List": [1], "Table": {"x": 1},
+                  "a/b": false, "Deep": )" + NestedArrays(50000) + "}");
+    PlayerPrefs::Reload();
+    ASSERT_EQ(_log.size(), 1u);
+    EXPECT_EQ(_log[0].first, LogLevel::Warning);
+    EXPECT_NE(_log[0].second.find(File().string()), std::string::npos) << _log[0].second;
+    EXPECT_NE(_log[0].second.find("left out: /Deep, /Flag, /List and 3 more"), std::string::npos) << _log[0].second;
+    for (const char* key : {"Flag", "Nothing", "List", "Table", "a/b", "Deep"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+
+    PlayerPrefs::SetInt("Level2Score", 100);  // the write that used to run out of stack
+    EXPECT_EQ(nlohmann::json::parse(Read(File())),
+              nlohmann::json::parse(R"({"Level1Score": 6000, "Level2Score": 100, "Name": "a"})"));
+    Reload();
+    EXPECT_TRUE(_log.empty());
 }
 
 TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8IsStoredWithoutLosingTheFile) {
@@ -178,7 +194,7 @@ TEST_F(PlayerPrefsTest, ATextThatIsNotUtf8IsStoredWithoutLosingTheFile) {
 
 TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
     WriteFile(R"({"Int": 3, "Float": 0.5, "String": "7", "Big": 4294967296, "Negative": -4294967296,
-                  "Huge": 1e300, "Flag": true})");
+                  "Huge": 1e300})");
     Reload();
     struct Case { const char* key; int asInt; float asFloat; const char* asString; };
     const Case cases[] = {
@@ -188,7 +204,6 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
         {"Big", -1, -1, "-"},       // outside 32 bits
         {"Negative", -1, -1, "-"},
         {"Huge", -1, -1, "-"},      // outside float range
-        {"Flag", -1, -1, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -209,13 +224,43 @@ TEST_F(PlayerPrefsTest, AnotherTypeWrittenUnderAKeyReplacesTheOldValue) {
     EXPECT_EQ(PlayerPrefs::GetInt("SoundVolume", -1), -1);
 }
 
-TEST_F(PlayerPrefsTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
+TEST_F(PlayerPrefsTest, AFailedWriteIsLoggedOnceKeepsTheValueInMemoryAndIsShownUntilAWriteWorks) {
     Reload();
-    fs::create_directory(File().string() + ".tmp");  // a folder where the temporary file goes
+    fs::create_directory(File());  // a folder where the file goes: the rename over it fails
     PlayerPrefs::SetInt("Level1Score", 9000);
     ASSERT_EQ(Count(LogLevel::Error), 1);
     EXPECT_NE(_log.back().second.find("prefs.json"), std::string::npos) << _log.back().second;
     EXPECT_EQ(PlayerPrefs::GetInt("Level1Score"), 9000);
+    EXPECT_EQ(engine::SaveStatus::Problem(), engine::SaveProblem::WriteFailed);
+
+    PlayerPrefs::SetInt("Level1Score", 9500);
+    EXPECT_EQ(Count(LogLevel::Error), 1) << "the same failure again is not said again";
+
+    fs::remove(File());
+    PlayerPrefs::SetInt("Haptics", 0);
+    EXPECT_EQ(engine::SaveStatus::Problem(), engine::SaveProblem::None);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1Score"), 9500);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadStaysAsItIsAndIsNotWrittenOver) {
+    const std::string saved = R"({"Level1Score": 7000})";
+    WriteFile(saved);
+    EXPECT_EXIT(
+        {
+            engine::test::LoseReadPermission(File());
+            PlayerPrefs::Reload();
+            PlayerPrefs::SetInt("Haptics", 0);
+            PlayerPrefs::SetInt("Level1Score", 100);
+            const bool said = Count(LogLevel::Warning) == 1 && _log.front().second.find(File().string()) != std::string::npos &&
+                              _log.front().second.find("Permission denied") != std::string::npos;
+            const bool playsOn = PlayerPrefs::GetInt("Haptics", 1) == 0 && PlayerPrefs::GetInt("Level1Score") == 100;
+            const bool shown = engine::SaveStatus::Problem() == engine::SaveProblem::FileUnreadable;
+            std::exit(said && playsOn && shown ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Read(File()), saved);
+    EXPECT_FALSE(fs::exists(_dir / "prefs.json.corrupt"));
 }
 
 TEST_F(PlayerPrefsTest, ADataFolderThatCannotBeMadeIsSaidOnceAndWritesStayInMemory) {
