@@ -81,7 +81,16 @@ def title_panel():
         h.text("Title", "ATHLETE", (0, 170), (700, 120), font_size=88),
         h.text("Subtitle", "Demo", (0, 90), (600, 50), font_size=28, active=False),
         buttons,
+        save_notice(),
     ])
+
+
+def save_notice():
+    """The line that says progress cannot be saved, at the top edge; empty while saving works."""
+    notice = h.text("SaveNotice", "", (0, -34), (1200, 40), font_size=24, color=h.lui.BUTTON_TEXT,
+                    anchor=(0.5, 1), pivot=(0.5, 1))
+    notice["components"].append({"type": "SaveNotice"})
+    return notice
 
 
 # The courses' button texts; course 1 is the first course, 2 shows the demo dialog, 3 to 6 never open in the demo.

@@ -209,7 +209,15 @@ def status_tab():
                 {"type": "Image", "Color": "#2ecc71", "RaycastTarget": False}])]),
         label("BestScoreLabel", "Best score", (-150, -100), (260, 40), font=24, align="MiddleLeft"),
         label("BestScoreText", "0", (150, -100), (200, 40), font=28, align="MiddleRight"),
+        save_notice(),
     ])
+
+
+def save_notice():
+    """The line that says progress cannot be saved, and why; empty while saving works."""
+    notice = label("SaveNotice", "", (0, -155), (620, 56), font=20, color="#ffe066")
+    notice["components"].append({"type": "SaveNotice"})
+    return notice
 
 
 def controls_tab():
