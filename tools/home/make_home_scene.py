@@ -87,7 +87,7 @@ def title_panel():
 
 def save_notice():
     """The line that says progress cannot be saved, at the top edge; empty while saving works."""
-    notice = h.text("SaveNotice", "", (0, -34), (1200, 40), font_size=24, color=h.lui.BUTTON_TEXT,
+    notice = h.text("SaveNotice", "", (0, -34), (700, 40), font_size=24, color=h.lui.BUTTON_TEXT,
                     anchor=(0.5, 1), pivot=(0.5, 1))
     notice["components"].append({"type": "SaveNotice"})
     return notice
