@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers (clang, libFuzzer) and runs each for SECONDS (default 10), all at once,
-# seeded from the JSON files under assets/ and from the inputs kept in tests/fuzz/regressions/.
+# seeded from the JSON files under assets/, from deep and looping inputs that
+# tools/fuzz_deep_seeds.py writes, and from the inputs kept in tests/fuzz/regressions/.
 # An input that fails is written to build/fuzz/runs/<target>/crashes/; once mended, keep it in
 # tests/fuzz/regressions/<target>/ so the normal test suite runs it from then on.
 set -euo pipefail
@@ -15,6 +16,7 @@ while read -r name seeds; do
   corpus="$out/$name/corpus"
   mkdir -p "$corpus" "$out/$name/crashes"
   [ "$seeds" = - ] || find "assets/$seeds" -name '*.json' -exec cp {} "$corpus/" \;
+  python3 tools/fuzz_deep_seeds.py "$name" "$corpus"
   kept=()
   [ -d "tests/fuzz/regressions/$name" ] && kept=("tests/fuzz/regressions/$name")
   "build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \

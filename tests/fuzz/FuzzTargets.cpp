@@ -33,6 +33,10 @@ FuzzHarness::FuzzHarness() : _previousAssets(Paths::Assets()) {
         for (const auto& entry : fs::directory_iterator(top.path())) fs::create_symlink(entry.path(), mirror / entry.path().filename());
     }
     Paths::SetAssetsDir(_root);
+    // Two prefabs that contain each other, for a scene to place; the prefab fuzzer writes
+    // its input over the first, so an input that names the second closes a loop through it.
+    WriteAsset("resources/Fuzz.json", R"({"name": "Fuzz", "children": [{"prefab": "FuzzLoop"}]})");
+    WriteAsset("resources/FuzzLoop.json", R"({"name": "Loop", "children": [{"prefab": "Fuzz"}]})");
     Resources::Clear();
     _previousSink = Log::SetSink([](LogLevel, std::string_view) {});
     _world = std::make_unique<test::World>();
@@ -63,12 +67,16 @@ void FuzzHarness::WriteData(const std::string& name, std::string_view text) cons
 
 namespace {
 
+// A scene that loads runs a few frames: what its components do at start-up and in play
+// is loaded from the file too.
 void SceneFile(FuzzHarness& h, std::string_view input) {
     h.WriteAsset("scenes/Fuzz.json", input);
     try {
         SceneManager::LoadScene("Fuzz");
     } catch (const SceneError&) {
+        return;
     }
+    h.World().Step(3);
 }
 
 void SceneList(FuzzHarness& h, std::string_view input) {

@@ -12,7 +12,8 @@
 namespace engine::fuzz {
 
 // A headless world over a copy of the assets folder made of links, so that a fuzzed file
-// sits beside the real files it may name (prefabs, clips, textures). Log lines are dropped.
+// sits beside the real files it may name (prefabs, clips, textures), and beside the prefabs
+// Fuzz and FuzzLoop that contain each other. Log lines are dropped.
 class FuzzHarness {
 public:
     FuzzHarness();
