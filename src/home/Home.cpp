@@ -201,6 +201,9 @@ void Home::Start() {
     if (_versionText) _versionText->SetText("v. " + engine::Application::Version());
 
     WireWidgets();
+    // Found once: a search of the scene at each navigation key would allocate every time.
+    _settingsButton = engine::GameObject::Find("SettingsButton");
+    _generalButton = engine::GameObject::Find("GeneralButton");
 
     HideSettingsPanel();
     HideCharacterPanel();
@@ -277,9 +280,9 @@ void Home::OnNavigating(bool forceSelection) {
     } else if (IsPanelInteractable(_playMenu.Get())) {
         if (!_onePlayerLevelButtons.empty()) first = ObjectOf(_onePlayerLevelButtons.front());
     } else if (IsPanelInteractable(_homeMenu.Get())) {
-        first = IsPanelInteractable(_characterPanel.Get()) ? ObjectOf(_skinSlider) : engine::GameObject::Find("SettingsButton");
+        first = IsPanelInteractable(_characterPanel.Get()) ? ObjectOf(_skinSlider) : _settingsButton.Get();
     } else if (_steamUI && IsPanelInteractable(_steamUI->SteamPanel())) {
-        first = engine::GameObject::Find("GeneralButton");
+        first = _generalButton.Get();
     } else if (_playGamesDialog && _playGamesDialog->IsVisible()) {
         if (auto* upper = _playGamesDialog->UpperButton()) first = &upper->gameObject();
     }

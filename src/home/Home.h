@@ -225,6 +225,8 @@ private:
     engine::Ref<UIDialog> _playGamesDialog;
     engine::Ref<UISteam> _steamUI;
     engine::Ref<UIDialog> _resetProgressDialog;
+    engine::Ref<engine::GameObject> _settingsButton;  // the home menu's first control
+    engine::Ref<engine::GameObject> _generalButton;   // the store panel's first control
     Action _pendingTransition;  // the one delayed transition waiting to run
     engine::RoutineHandle _pendingTransitionRoutine;
 

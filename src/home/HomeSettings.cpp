@@ -86,7 +86,12 @@ void Home::ShowSettingsPanel() {
     ShowPanel(_settingsPanel.Get());
 }
 
-void Home::OnSettingsSoundChanged(float value) { engine::PlayerPrefs::SetFloat(SoundManager::SoundVolumeKey, value); }
+// Each key pressed on the selected slider reports its value; an unchanged one is not written again.
+void Home::OnSettingsSoundChanged(float value) {
+    const char* key = SoundManager::SoundVolumeKey;
+    if (!engine::PlayerPrefs::HasKey(key) || engine::PlayerPrefs::GetFloat(key, value) != value)
+        engine::PlayerPrefs::SetFloat(key, value);
+}
 
 void Home::OnSettingsHapticsChanged(bool value) { GameSettings::Instance()->SetHapticsEnabled(value); }
 

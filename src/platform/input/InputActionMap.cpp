@@ -136,15 +136,12 @@ void InputActionMap::ActionEnabled(InputAction& action) {
     }
 }
 
+// A map whose last action goes off stays resolved and attached (device changes still resolve it
+// again), so that switching an action back on, as a slider does each time it is selected, costs
+// no new resolution.
 void InputActionMap::ActionDisabled(InputAction& action) {
     --_enabledCount;
-    if (!_system) return;
-    if (_resolved) ListenAll(action, false);
-    if (_enabledCount == 0) {
-        Unresolve();
-        _system->Detach(*this);
-        _system = nullptr;
-    }
+    if (_system && _resolved) ListenAll(action, false);
 }
 
 void InputActionMap::Resolve() {

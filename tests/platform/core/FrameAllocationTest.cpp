@@ -1,6 +1,8 @@
 // Steady play takes nothing from the heap frame after frame: one athlete walking and
 // flipping (signed in to the games service or not), two athletes, a dialog open, headless
-// and with a window (the graphics driver's own allocations aside).
+// and with a window (the graphics driver's own allocations aside); nor does moving through
+// the home scene's menus.
+#include "home/Home.h"
 #include "platform/core/AllocationCount.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -174,6 +176,32 @@ TEST(FrameAllocation, PlayInAWindowAllocatesNothingPerFrameOutsideTheDriver) {
     const FrameCost cost = SteadyCost(&VirtualInput::AddKeyboard(), 2);
     EXPECT_EQ(cost.allocations, 0u) << cost;
     EXPECT_GT(cost.travelled, 1.0f) << "the athlete stood still";
+}
+
+// Arrow keys up and down the home menu's settings tab (over the sound slider, which takes the
+// keys while selected) and across its tab buttons: once each move has been made, none allocates.
+TEST(FrameAllocation, NavigatingTheHomeMenusAllocatesNothing) {
+    engine::test::World world("HomeScene");
+    world.Step();
+    world.Find<Home>("Home")->OnMenuClicked();
+    world.StepSeconds(0.6f);
+    engine::Keyboard& keyboard = VirtualInput::AddKeyboard();
+    constexpr Key Walk[] = {Key::DownArrow, Key::DownArrow, Key::DownArrow, Key::DownArrow, Key::UpArrow, Key::UpArrow,
+                            Key::UpArrow,   Key::UpArrow,   Key::RightArrow, Key::RightArrow, Key::LeftArrow, Key::LeftArrow};
+    engine::test::AllocationCount count;
+    for (int round = 0; round < 3; ++round)
+        for (Key key : Walk) {
+            VirtualInput::Press(keyboard, key);
+            if (round > 0) count.Resume();
+            world.Step();
+            count.Pause();
+            VirtualInput::Release(keyboard, key);
+            if (round > 0) count.Resume();
+            world.Step();
+            count.Pause();
+        }
+    EXPECT_EQ(count.Allocations(), 0u) << count.Allocations() << " allocations (" << count.Bytes() << " bytes) in "
+                                       << 2 * std::size(Walk) << " key presses";
 }
 
 }  // namespace
