@@ -77,9 +77,11 @@ const Matrix2D& Transform::LocalMatrix() const {
 }
 
 Matrix2D Transform::LocalToWorld() const {
-    Matrix2D m = LocalMatrix();
-    for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
-    return m;
+    if (!_knowsWorld) {
+        _localToWorld = _parent ? _parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        _knowsWorld = true;
+    }
+    return _localToWorld;
 }
 
 Vector3 Transform::Position() const {

@@ -86,7 +86,16 @@ private:
     void Touch() {
         ++_version;
         _knowsLocalMatrix = false;
+        ForgetWorld();
         if (_countsChanges) SceneChanges::Changed();
+    }
+
+    // A transform knows its world matrix only while its parents know theirs, so the walk
+    // down stops at the first that has forgotten.
+    void ForgetWorld() {
+        if (!_knowsWorld) return;
+        _knowsWorld = false;
+        for (Transform* child : _children) child->ForgetWorld();
     }
 
     GameObject* _gameObject;
@@ -98,6 +107,8 @@ private:
     unsigned _version = 0;
     bool _countsChanges = false;
     mutable bool _knowsLocalMatrix = false;
+    mutable bool _knowsWorld = false;
+    mutable Matrix2D _localToWorld;
     mutable Matrix2D _localMatrix;
 };
 

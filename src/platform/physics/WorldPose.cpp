@@ -14,12 +14,6 @@ void Accumulate(const Transform& t, WorldTurn& turn, float& signX, float& signY)
     signX *= SignOf(s.x);
     signY *= SignOf(s.y);
 }
-
-// Multiplied from the root down, the order the poses have always been rounded in.
-Matrix2D ChainMatrix(const Transform& t) {
-    const Transform* parent = t.Parent();
-    return parent ? ChainMatrix(*parent) * t.LocalMatrix() : t.LocalMatrix();
-}
 }  // namespace
 
 WorldTurn WorldTurn::Of(const Transform& transform) {
@@ -35,7 +29,7 @@ WorldTurn WorldTurn::Of(const Transform& transform) {
 WorldPose WorldPose::Of(const Transform& transform) {
     WorldPose pose;
     static_cast<WorldTurn&>(pose) = WorldTurn::Of(transform);
-    pose.matrix = ChainMatrix(transform);
+    pose.matrix = transform.LocalToWorld();
     pose.position = {pose.matrix.tx, pose.matrix.ty};
     return pose;
 }
