@@ -36,7 +36,8 @@ protected:
         home = engine::GameObject::Find("Home")->GetComponent<Home>();
     }
 
-    // Shoots the screen and checks that everything the canvas draws lies inside the safe area.
+    // Shoots the screen and checks that everything the canvas draws lies inside the safe area,
+    // and that the link buttons lie clear of the menu that shows.
     void Check(const std::string& name) {
         SCOPED_TRACE(name);
         auto frame = window->Frame();
@@ -44,6 +45,11 @@ protected:
         std::string error;
         EXPECT_TRUE(window->Save(*frame, "home_" + name + "_" + GetParam().name + ".png", error)) << error;
         engine::test::ExpectInsideSafeArea(*engine::GameObject::Find("Canvas"));
+        const auto links = engine::test::DrawnBoxes(*engine::GameObject::Find("SocialPanel"));
+        for (const char* menu : {"TitlePanel", "PlayMenu", "HomeMenu"})
+            for (const auto& [object, box] : engine::test::DrawnBoxes(*engine::GameObject::Find(menu)))
+                for (const auto& [link, linkBox] : links)
+                    EXPECT_FALSE(box.Overlaps(linkBox)) << link << " lies over " << menu << "'s " << object;
     }
 
     // The athlete model's screen box stays clear of everything the home menu draws over it.

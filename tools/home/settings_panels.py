@@ -36,18 +36,17 @@ def about_panel():
 
 
 def social_panel():
-    """The link buttons in two columns at the lower right corner, clear of the title's buttons and
-    of the home menu in both orientations; the buy button (demo edition) above them."""
-    step_x, step_y = LINK_SIZE[0] + LINK_GAP, LINK_SIZE[1] + LINK_GAP
-    rows = (len(LINKS) + 1) // 2
-    width, height = 2 * step_x - LINK_GAP, rows * step_y - LINK_GAP
-    buttons = [h.button(label + "Button", label, message,
-                        (-width / 2 + LINK_SIZE[0] / 2 + (i % 2) * step_x, height / 2 - LINK_SIZE[1] / 2 - (i // 2) * step_y),
-                        LINK_SIZE, font_size=22)
+    """The link buttons in one row along the bottom of the screen, right-aligned, with the buy
+    button (demo edition) at the right above them: below the title's buttons, the play menu and
+    the home menu at every screen shape, a 4:3 one too, and across a portrait screen."""
+    step_x = LINK_SIZE[0] + LINK_GAP
+    width, height = len(LINKS) * step_x - LINK_GAP, LINK_SIZE[1]
+    buttons = [h.button(label + "Button", label, message, (-width / 2 + LINK_SIZE[0] / 2 + i * step_x, 0), LINK_SIZE,
+                        font_size=22)
                for i, (label, message) in enumerate(LINKS)]
-    buy = h.button("BuyButton", "Buy the full game", "OnBuyClicked", (width / 2 - 130, height / 2 + 16 + 28), (260, 56),
-                   font_size=22, active=False)
-    links = h.ui("LinkButtons", [h.rect((-20, 20), (width, height), anchor=(1, 0), pivot=(1, 0)),
+    buy = h.button("BuyButton", "Buy the full game", "OnBuyClicked", (width / 2 - 130, height / 2 + LINK_GAP + 28),
+                   (260, 56), font_size=22, active=False)
+    links = h.ui("LinkButtons", [h.rect((-20, 12), (width, height), anchor=(1, 0), pivot=(1, 0)),
                                  {"type": "UIMoveToSafeArea", "Bottom": True, "Right": True, "AddOffsetBottom": True,
                                   "AddOffsetRight": True, "LandscapeLeft": True, "LandscapeRight": True,
                                   "Portrait": True, "PortraitUpsideDown": True}],
