@@ -58,6 +58,11 @@ TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
     Step(90);
     controller->OnTrickScoreChanged(2450, 3, false);
     Shoot("hud_popup_countdown_overlay");
+    // The flip choice lies clear of the popup and the countdown above the course.
+    for (const char* other : {"Canvas/TrickScore", "Canvas/FreestyleTimer"})
+        for (const auto& [flip, flipBox] : engine::test::DrawnBoxes(*engine::GameObject::Find("Canvas/GameControls/BackflipButtons")))
+            for (const auto& [object, box] : engine::test::DrawnBoxes(*engine::GameObject::Find(other)))
+                EXPECT_FALSE(flipBox.Overlaps(box)) << flip << " under " << object;
 
     controller->ShowGameMenu();
     Step(40);

@@ -150,7 +150,7 @@ def game_controls():
     right = (1, 1)
     def flip_button(name, x, message, sprite, caption=None, size=84):
         """The button's own image is the chosen flip kind's icon, drawn on its group's backing."""
-        children = [label("Caption", caption, (0, -size / 2 - 16), (120, 26), font=18)] if caption else []
+        children = [label("Caption", caption, (0, -size / 2 - 16), (size + 8, 26), font=18)] if caption else []
         return node(name, [rect((x, 0), (size, size)), {"type": "Image", "Sprite": ICONS + sprite, "Color": "#ffffff"},
                            {"type": "Button", "SelectedColor": SELECTED, "OnClick": calls(gc, message)},
                            {"type": "ButtonPressEffect"}], children)
@@ -166,10 +166,11 @@ def game_controls():
         group("LocationGroup", button("LocationButton", "PIN", (0, 0), (72, 72), [], font=20, extra=[{"type": "ButtonLongPress"}],
                                       children=[label("Hint", "hold: set", (0, -50), (120, 24), font=16)]),
               (0, 0), (70, 330)),
-        # Under the bars in the upper left corner, where it hides nothing of the course.
-        node("BackflipButtons", [rect((24, -80), (200, 100), (0, 1), (0, 1)), {"type": "Image", "Color": PANEL}], [
-            flip_button("BackflipOneButton", -50, "OnBackflipOneChange", "Backflip1", "1st flip"),
-            flip_button("BackflipTwoButton", 50, "OnBackflipTwoChange", "Backflip0", "2nd flip")]),
+        # Under the bars in the upper left corner, where it hides nothing of the course; narrow
+        # enough to stay clear of the trick popup on a portrait screen.
+        node("BackflipButtons", [rect((24, -80), (150, 84), (0, 1), (0, 1)), {"type": "Image", "Color": PANEL}], [
+            flip_button("BackflipOneButton", -37, "OnBackflipOneChange", "Backflip1", "1st flip", size=66),
+            flip_button("BackflipTwoButton", 37, "OnBackflipTwoChange", "Backflip0", "2nd flip", size=66)]),
         node("RightControlButtons2", [rect((-130, 420), (200, 300), (1, 0)),
                                       {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False}], [
             label("Title", "Player 2", (0, 130), (200, 30), font=20),
