@@ -66,9 +66,11 @@ void GameSettings::OnEnable() {
 
 bool GameSettings::IsKeyboardInUse() {
     const engine::Keyboard* keyboard = engine::Keyboard::Current();
-    if (!keyboard || engine::Gamepad::Current()) return false;
+    if (!keyboard) return false;
+    const engine::Gamepad* gamepad = engine::Gamepad::Current();
     const engine::Touchscreen* touchscreen = engine::Touchscreen::Current();
-    return !touchscreen || engine::InputSystem::UsedAfter(*keyboard, *touchscreen);
+    return (!gamepad || engine::InputSystem::UsedAfter(*keyboard, *gamepad)) &&
+           (!touchscreen || engine::InputSystem::UsedAfter(*keyboard, *touchscreen));
 }
 
 bool GameSettings::IsNavigatingLikeAGamepad() {

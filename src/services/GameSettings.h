@@ -12,8 +12,8 @@ namespace game {
 
 // The single settings object: haptics and collisions switches, experience and player
 // level (all stored), the light interface colour, the portrait query and the names of the
-// controls of the device in use: a gamepad's buttons, the keys of the input map while the
-// keyboard is used, else the on-screen controls. Created on first use; survives scene loads.
+// controls of the device in use: the keys of the input map while the keyboard is used, else a
+// connected gamepad's buttons, else the on-screen controls. Created on first use; survives scene loads.
 class GameSettings final : public engine::Component {
 public:
     static constexpr const char* HapticsKey = "Haptics";
@@ -51,8 +51,8 @@ public:
     // click or touch). Touch and mouse alone select nothing.
     static bool IsNavigatingLikeAGamepad();
 
-    // The keyboard counts as in use without a current gamepad, from the start on a machine
-    // without a touchscreen and otherwise while it was used after the touchscreen.
+    // The keyboard counts as in use while it was used after every connected gamepad and
+    // touchscreen: from the start on a machine with neither.
     static bool IsKeyboardInUse();
 
     std::string GetActionButtonName() const;

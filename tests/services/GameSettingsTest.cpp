@@ -155,8 +155,15 @@ TEST(GameSettings, ButtonNamesAreTheKeysOfTheInputMapWhileTheKeyboardIsInUse) {
     world.Step();
     EXPECT_EQ(settings->GetActionButtonName(), "Space");
 
-    VirtualInput::AddGamepad();
+    engine::Gamepad& pad = VirtualInput::AddGamepad();
     EXPECT_FALSE(GameSettings::IsKeyboardInUse());
     EXPECT_EQ(settings->GetActionButtonName(), text("a"));
     EXPECT_EQ(settings->GetBackflip1ButtonName(), text("left_bumper"));
+
+    VirtualInput::Release(keyboard, engine::Key::Space);  // the pad stays connected
+    world.Step();
+    EXPECT_EQ(settings->GetActionButtonName(), "Space");
+    VirtualInput::Press(pad.ButtonSouth());
+    world.Step();
+    EXPECT_EQ(settings->GetActionButtonName(), text("a"));
 }
