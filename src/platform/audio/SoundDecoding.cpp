@@ -42,16 +42,24 @@ public:
         _wake.notify_one();
     }
 
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _queue.empty() && !_decoding; });
+    }
+
 private:
     void Run() {
         for (;;) {
             std::shared_ptr<SoundDecoding> next;
             {
                 std::unique_lock lock(_mutex);
+                _decoding = false;
+                if (_queue.empty()) _idle.notify_all();
                 _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
                 if (_stopping) return;
                 next = std::move(_queue.front());
                 _queue.pop_front();
+                _decoding = true;
             }
             next->Decode();
         }
@@ -59,6 +67,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
+    bool _decoding = false;
     std::deque<std::shared_ptr<SoundDecoding>> _queue;
     bool _stopping = false;
     std::thread _thread;
@@ -110,6 +120,8 @@ std::shared_ptr<SoundDecoding> SoundDecoding::Start(std::filesystem::path file, 
     TheDecodingThread().Queue(sound);
     return sound;
 }
+
+void SoundDecoding::FinishQueued() { TheDecodingThread().WaitUntilIdle(); }
 
 SoundDecoding::SoundDecoding(DecodedSound sound) {
     std::call_once(_decoded, [&] { _sound = std::move(sound); });

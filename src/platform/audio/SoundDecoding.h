@@ -28,6 +28,8 @@ class SoundDecoding {
 public:
     // Queues `file` on the decoding thread; `name` says which sound in the log.
     static std::shared_ptr<SoundDecoding> Start(std::filesystem::path file, std::string name);
+    // Waits until the decoding thread has decoded everything queued so far.
+    static void FinishQueued();
     // A sound that is already decoded.
     explicit SoundDecoding(DecodedSound sound);
     SoundDecoding(std::filesystem::path file, std::string name);

@@ -3,6 +3,7 @@
 // and with a window (the graphics driver's own allocations aside); nor does moving through
 // the home scene's menus.
 #include "home/Home.h"
+#include "platform/audio/SoundDecoding.h"
 #include "platform/core/AllocationCount.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -67,11 +68,13 @@ std::ostream& operator<<(std::ostream& out, const FrameCost& c) {
                << std::setprecision(2) << static_cast<double>(c.allocations) / c.frames << " a frame";
 }
 
-// Headless frames run far faster than real time, so a records write that one frame at 60 Hz
-// would cover spans hundreds of them here: the settling round waits for it, as it would at
-// the real pace.
-void LetTheRecordsReachTheDisk() {
+// Headless frames run far faster than real time, so a records write or the decoding of the
+// scene's sounds, which a few frames at 60 Hz would cover, spans hundreds of them here (more on
+// a loaded machine, where a sound still queued is decoded by the frame that first plays it):
+// the settling round waits for both, as it would at the real pace.
+void LetTheBackgroundWorkFinish() {
     if (auto* local = dynamic_cast<engine::LocalGamesClient*>(&engine::GamesService::Client())) local->FinishWrites();
+    engine::SoundDecoding::FinishQueued();
 }
 
 // Plays rounds on `keyboard` (or only steps frames when there is none): one to settle
@@ -95,7 +98,7 @@ FrameCost SteadyCost(engine::Keyboard* keyboard, int rounds) {
             else cost.travelled = std::max(cost.travelled, std::fabs(x - startX));
         }
         if (round > 0) cost.frames += RoundFrames;
-        else LetTheRecordsReachTheDisk();
+        else LetTheBackgroundWorkFinish();
     }
     cost.allocations = count.Allocations();
     cost.bytes = count.Bytes();
