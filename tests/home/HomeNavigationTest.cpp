@@ -34,11 +34,6 @@ GameObject* Object(const std::string& name) {
 
 GameObject* Selected() { return engine::EventSystem::Current()->CurrentSelectedGameObject(); }
 
-struct Screen {
-    const char* name;
-    int width, height;
-};
-constexpr Screen Screens[] = {{"800x600", 800, 600}, {"1280x720", 1280, 720}, {"1920x1080", 1920, 1080}, {"720x1280", 720, 1280}};
 
 // One panel as the player meets it: how to open it, where its selection starts, and the objects
 // whose controls it offers.
@@ -87,19 +82,15 @@ const Panel Panels[] = {
 };
 
 TEST(HomeNavigation, EveryControlOfEveryPanelIsReachedByDirectionAndNoneBehindIt) {
-    for (const Screen& screen : Screens)
+    for (const engine::test::ScreenSize& screen : engine::test::ScreenSizes)
         for (const Panel& panel : Panels) {
             HomeScene scene({}, screen.width, screen.height);
             panel.open(scene);
             scene.world.Step();
             std::vector<GameObject*> roots;
             for (const char* root : panel.roots) roots.push_back(Object(root));
-            std::vector<GameObject*> expected = engine::test::UsableSelectables(roots);
-            std::vector<GameObject*> reached = engine::test::WalkByDirection(Object(panel.start), engine::test::ArrowKeys(scene.world));
-            std::sort(expected.begin(), expected.end());
-            std::sort(reached.begin(), reached.end());
-            EXPECT_EQ(reached, expected) << panel.name << " at " << screen.name << "\nreached:  " << engine::test::Names(reached)
-                                         << "\nexpected: " << engine::test::Names(expected);
+            engine::test::ExpectWalkReachesExactly(Object(panel.start), roots, engine::test::ArrowKeys(scene.world),
+                                                   std::string(panel.name) + " at " + screen.name);
         }
 }
 
@@ -117,7 +108,7 @@ TEST(HomeNavigation, DownGoesToTheNextRowOfThePanel) {
         {About, "AboutButton", "ReviewButton"},
         {OnePlayerTab, "OnePlayerTab", "OnePlayerLevel0"},
     };
-    for (const Screen& screen : Screens)
+    for (const engine::test::ScreenSize& screen : engine::test::ScreenSizes)
         for (const Case& c : cases) {
             HomeScene scene({}, screen.width, screen.height);
             c.open(scene);

@@ -52,11 +52,6 @@ struct Course {
     engine::test::World world;
 };
 
-struct Screen {
-    const char* name;
-    int width, height;
-};
-constexpr Screen Screens[] = {{"800x600", 800, 600}, {"1280x720", 1280, 720}, {"1920x1080", 1920, 1080}, {"720x1280", 720, 1280}};
 
 // What the player has in front of them, where the selection starts, and the object holding
 // the controls it offers.
@@ -108,23 +103,19 @@ const Panel Panels[] = {
 };
 
 TEST(LevelNavigation, EveryControlOfEveryDialogAndMenuTabIsReachedByThePadAndNoneBehindIt) {
-    for (const Screen& screen : Screens)
+    for (const engine::test::ScreenSize& screen : engine::test::ScreenSizes)
         for (const Panel& panel : Panels) {
             Course course(panel.scene, panel.mode, screen.width, screen.height);
             panel.open();
             course.world.Step();
-            std::vector<GameObject*> expected = engine::test::UsableSelectables({Object(panel.root)});
-            std::vector<GameObject*> reached = engine::test::WalkByDirection(Object(panel.start), engine::test::Dpad(course.world));
-            std::sort(expected.begin(), expected.end());
-            std::sort(reached.begin(), reached.end());
-            EXPECT_EQ(reached, expected) << panel.name << " at " << screen.name << "\nreached:  " << engine::test::Names(reached)
-                                         << "\nexpected: " << engine::test::Names(expected);
+            engine::test::ExpectWalkReachesExactly(Object(panel.start), {Object(panel.root)}, engine::test::Dpad(course.world),
+                                                   std::string(panel.name) + " at " + screen.name);
         }
 }
 
 // Down from the Settings tab goes to the sound slider, then on down the tab.
 TEST(LevelNavigation, DownFromTheSettingsTabReachesTheSoundSliderFirst) {
-    for (const Screen& screen : Screens) {
+    for (const engine::test::ScreenSize& screen : engine::test::ScreenSizes) {
         Course course("level1", GameMode::OnePlayer, screen.width, screen.height);
         MenuTab(&GameController::OnSettingsButtonPressed);
         auto press = engine::test::Dpad(course.world);

@@ -86,10 +86,19 @@ std::vector<GameObject*> WalkByDirection(GameObject* start, const PressDirection
     return reached;
 }
 
-std::string Names(const std::vector<GameObject*>& objects) {
-    std::string names;
-    for (const GameObject* o : objects) names += (names.empty() ? "" : ", ") + PathOf(*o);
-    return names;
+void ExpectWalkReachesExactly(GameObject* start, const std::vector<GameObject*>& roots, const PressDirection& press,
+                              const std::string& what) {
+    std::vector<GameObject*> expected = UsableSelectables(roots);
+    std::vector<GameObject*> reached = WalkByDirection(start, press);
+    auto names = [](const std::vector<GameObject*>& objects) {
+        std::string list;
+        for (const GameObject* o : objects) list += (list.empty() ? "" : ", ") + PathOf(*o);
+        return list;
+    };
+    const std::string reachedNames = names(reached), expectedNames = names(expected);
+    std::sort(expected.begin(), expected.end());
+    std::sort(reached.begin(), reached.end());
+    EXPECT_EQ(reached, expected) << what << "\nreached:  " << reachedNames << "\nexpected: " << expectedNames;
 }
 
 }  // namespace engine::test

@@ -4,6 +4,8 @@
 #include "platform/gui/PointerEventData.h"
 #include "support/World.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,17 @@ std::vector<GameObject*> UsableSelectables(const std::vector<GameObject*>& roots
 // control reached so on, as the player would find them: the controls reached, in the order found.
 std::vector<GameObject*> WalkByDirection(GameObject* start, const PressDirection& press);
 
-// Scene paths, to print.
-std::string Names(const std::vector<GameObject*>& objects);
+// Walks from `start` and expects to reach every usable selectable below `roots` and nothing
+// else; `what` names the panel in the failure.
+void ExpectWalkReachesExactly(GameObject* start, const std::vector<GameObject*>& roots, const PressDirection& press,
+                              const std::string& what);
+
+// The screens the menus are looked at on.
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+inline constexpr ScreenSize ScreenSizes[] = {
+    {"800x600", 800, 600}, {"1280x720", 1280, 720}, {"1920x1080", 1920, 1080}, {"720x1280", 720, 1280}};
 
 }  // namespace engine::test

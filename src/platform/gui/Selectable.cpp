@@ -189,26 +189,29 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
 }
 
 // Candidates lie ahead of this control's leading edge. Left and right keep to the controls that
-// share its row when there are any; otherwise, and for up and down, the move goes to the nearest
-// line ahead (the row, or for left and right the column, of the nearest candidate), and in it to
-// the control nearest across the direction. Ties go to the first in reading order.
+// share its row when there are any; otherwise they look only at controls wholly past that edge,
+// so that a wide control in the row above is not "to the right". Then, and for up and down, the
+// move goes to the nearest line ahead (the row, or for left and right the column, of the nearest
+// candidate), and in it to the control nearest across the direction. Ties go to the first in
+// reading order.
 Selectable* Selectable::FindAutomatic(Vector2 direction) const {
     const Box own = BoxOf(*this);
     const Vector2 half = (own.max - own.min) * 0.5f;
     const Vector2 edge = own.Center() + Vector2{direction.x * half.x, direction.y * half.y};
     const bool horizontal = direction.x != 0;
     auto ahead = [&](const Box& box) { return Vector2::Dot(direction, box.Center() - edge); };
+    auto wholly = [&](const Box& box) { return !horizontal || Columns(box).GapTo(Columns(own)) > 0; };
     auto lineOf = [horizontal](const Box& box) { return horizontal ? Columns(box) : Rows(box); };
     auto across = [&](const Box& box) { return horizontal ? Rows(box).GapTo(Rows(own)) : Columns(box).GapTo(Columns(own)); };
 
     // The best candidate ahead whose `line` overlaps `target`, by `measure`.
-    auto best = [&](auto line, Span target, auto measure) {
+    auto best = [&](auto line, Span target, auto measure, bool mustBeWhollyAhead) {
         Selectable* found = nullptr;
         float foundMeasure = 0, foundOrder = 0;
         for (Selectable* s : Registered()) {
             if (s == this || !s->IsNavigationTarget()) continue;
             const Box box = BoxOf(*s);
-            if (ahead(box) <= 0 || !line(box).Overlaps(target)) continue;
+            if (ahead(box) <= 0 || !line(box).Overlaps(target) || (mustBeWhollyAhead && !wholly(box))) continue;
             const float m = measure(box);
             const float order = horizontal ? -box.Center().y : box.Center().x;
             if (!found || m < foundMeasure || (m == foundMeasure && order < foundOrder)) {
@@ -219,11 +222,10 @@ Selectable* Selectable::FindAutomatic(Vector2 direction) const {
         }
         return found;
     };
-    const Span anywhere{-INFINITY, INFINITY};
     if (horizontal)
-        if (Selectable* inRow = best(Rows, Rows(own), ahead)) return inRow;
-    const Selectable* nearest = best(lineOf, anywhere, ahead);
-    return nearest ? best(lineOf, lineOf(BoxOf(*nearest)), across) : nullptr;
+        if (Selectable* inRow = best(Rows, Rows(own), ahead, false)) return inRow;
+    const Selectable* nearest = best(lineOf, Span{-INFINITY, INFINITY}, ahead, true);
+    return nearest ? best(lineOf, lineOf(BoxOf(*nearest)), across, true) : nullptr;
 }
 
 void Selectable::RefreshTint(bool groupsAllowInteraction) {

@@ -56,7 +56,7 @@ public:
     // reads the panel by rows: up and down go to the nearest row of controls ahead, to its
     // control nearest across (the leftmost of a tie), so a control off to the side in the next
     // row is not skipped for one further on; left and right go to the nearest control ahead in
-    // the same row, and nowhere past its end.
+    // the same row or, past its end, to the nearest column of controls wholly to that side.
     Selectable* FindSelectable(MoveDirection direction) const;
 
     void OnPointerDown(PointerEventData& pointer) override;
