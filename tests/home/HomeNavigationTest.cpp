@@ -94,19 +94,24 @@ TEST(HomeNavigation, EveryControlOfEveryPanelIsReachedByDirectionAndNoneBehindIt
         }
 }
 
-// The moves that skipped a control: each goes to the next control down, in the order the panel reads.
-TEST(HomeNavigation, DownGoesToTheNextRowOfThePanel) {
+// The moves that skipped a control or went astray: each goes to the next control in the order
+// the panel reads.
+TEST(HomeNavigation, EachMoveGoesToTheNextControlTheWayThePanelReads) {
     struct Case {
         void (*open)(HomeScene&);
-        const char *from, *to;
+        const char* from;
+        MoveDirection direction;
+        const char* to;
     };
     const Case cases[] = {
-        {Settings, "SettingsButton", "SoundSlider"},
-        {Settings, "SoundSlider", "HapticsButton"},
-        {Character, "ThemeSlider", "FaceCarousel/ButtonLeft"},
-        {Character, "FaceCarousel/ButtonRight", "ArmsCarousel/ButtonRight"},
-        {About, "AboutButton", "ReviewButton"},
-        {OnePlayerTab, "OnePlayerTab", "OnePlayerLevel0"},
+        {Settings, "SettingsButton", MoveDirection::Down, "SoundSlider"},
+        {Settings, "SoundSlider", MoveDirection::Down, "HapticsButton"},
+        {Character, "ThemeSlider", MoveDirection::Down, "FaceCarousel/ButtonLeft"},
+        {Character, "FaceCarousel/ButtonRight", MoveDirection::Down, "ArmsCarousel/ButtonRight"},
+        {About, "AboutButton", MoveDirection::Down, "ReviewButton"},
+        {OnePlayerTab, "OnePlayerTab", MoveDirection::Down, "OnePlayerLevel0"},
+        // Course 2 is locked: not up to the wide Sandbox button, but to the control wholly to the right.
+        {OnePlayerTab, "OnePlayerLevel1", MoveDirection::Right, "OnePlayerInfoButton"},
     };
     for (const engine::test::ScreenSize& screen : engine::test::ScreenSizes)
         for (const Case& c : cases) {
@@ -114,7 +119,7 @@ TEST(HomeNavigation, DownGoesToTheNextRowOfThePanel) {
             c.open(scene);
             auto press = engine::test::ArrowKeys(scene.world);
             engine::EventSystem::Current()->SetSelectedGameObject(Object(c.from));
-            press(MoveDirection::Down);
+            press(c.direction);
             EXPECT_EQ(Selected(), Object(c.to)) << c.from << " at " << screen.name << ": " << (Selected() ? Selected()->Name() : "nothing");
         }
 }

@@ -367,6 +367,27 @@ TEST(EventSystem, ASceneFileButtonCallNeedsATargetAndAMessage) {
 }
 
 }  // namespace
+// A group faded out but left interactable (a panel hidden by its alpha alone): its controls are
+// passed over by navigation and take no submit.
+TEST(EventSystem, AControlThatDoesNotShowIsNoNavigationTarget) {
+    test::World world;
+    test::UiKit ui;
+    auto* top = ui.Element("Top", nullptr, {0, 200}, {200, 60}).AddComponent<Button>();
+    GameObject& faded = ui.Element("Faded", nullptr, {0, 0}, {400, 100});
+    faded.AddComponent<CanvasGroup>()->SetAlpha(0);
+    auto* hidden = ui.Element("Hidden", &faded, {0, 0}, {200, 60}).AddComponent<Button>();
+    auto* bottom = ui.Element("Bottom", nullptr, {0, -200}, {200, 60}).AddComponent<Button>();
+    int hiddenClicks = 0;
+    hidden->OnClick().AddListener([&] { ++hiddenClicks; });
+    EventSystem& events = ui.Events();
+    top->Select();
+    events.Move(MoveDirection::Down);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &bottom->gameObject());
+    hidden->Select();
+    events.Submit();
+    EXPECT_EQ(hiddenClicks, 0);
+}
+
 // A dialog over a panel: while the dialog's modal group shows, moves and submits stay inside
 // it, a selection left behind it is replaced by its first control, and of two dialogs the one
 // drawn last holds navigation. A hidden modal group holds nothing.
