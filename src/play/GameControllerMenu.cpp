@@ -82,6 +82,11 @@ void GameController::HideGameMenu() {
 void GameController::PutDialogAside(UIDialog& dialog) {
     if (auto* group = dialog.GetComponent<engine::CanvasGroup>()) SetPanelShown(*group, false);
     _dialogUnderMenu = &dialog;
+    // A dialog that took the selection as it opened gives it to the menu, which is what shows.
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (selected && selected->transform().IsChildOf(&dialog.transform()))
+        Select(_resumeButton ? &_resumeButton->gameObject() : nullptr);
 }
 
 void GameController::BringBackDialogUnderMenu() {

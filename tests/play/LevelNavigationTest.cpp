@@ -176,16 +176,17 @@ TEST(LevelNavigation, TheMenuOverTheStartDialogPutsItAsideUntilItCloses) {
     EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), Object("Canvas/GetReadyDialog/UpperButton"));
 }
 
-// Results that arrive while the menu is open wait under it.
+// Results that arrive while the menu is open wait under it, leaving the menu its selection.
 TEST(LevelNavigation, ResultsDueWhileTheMenuIsOpenShowWhenItCloses) {
     Course course("level1", GameMode::OnePlayer);
     Dialog("GetReadyDialog").BottomButtonPressed();
     course.world.Step();
-    Controller().OnMenuButtonPressed();
+    Controller().ShowGameMenu();  // Resume selected
     Controller().OnTimeEnded();
+    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), Object("Canvas/GameMenu/ResumeButton"));
     course.world.Step();
     EXPECT_FALSE(Dialog("ResultsSuccessDialog").IsVisible());
-    Controller().OnMenuButtonPressed();
+    Controller().HideGameMenu();
     EXPECT_TRUE(Dialog("ResultsSuccessDialog").IsVisible());
     EXPECT_FALSE(Controller().inputActions().Player().Action().Enabled());
 }
