@@ -62,7 +62,10 @@ void Player::OnFootContact(const engine::Collision2D& collision, bool leftFoot) 
     const bool flipOrLanding = _pose >= PlayerBodyPoseData::TQLPlayerPoseBackflipNormal &&
                                _pose <= PlayerBodyPoseData::TQLPlayerPoseFrontflipLanding &&
                                _pose != PlayerBodyPoseData::TQLPlayerPoseFrontflipJump;
-    if (flipOrLanding && !_tryToLand) {
+    // Both feet meet a wall in the same step: the spring off it that the first foot asked
+    // for is the one jump, so the second is neither charged again nor taken as a landing.
+    const bool wallSpringPending = _nextState == PlayerState::FrontflipJump;
+    if (flipOrLanding && !_tryToLand && !wallSpringPending) {
         const engine::Vector2 normal = collision.ContactCount() > 0 ? collision.GetContact(0).normal : engine::Vector2{};
         if (std::fabs(normal.x) > WallNormal && _controllerAction && _stamina >= static_cast<float>(_staminaTrickChainCost)) {
             // A foot meets a wall with the button held: spring off it into a chained jump.
