@@ -1,6 +1,7 @@
 #include "home/HomeSceneFixture.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Image.h"
-#include "platform/gui/LayoutElement.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "services/PlayerTexture.h"
@@ -139,18 +140,44 @@ TEST(HomeCharacter, TurningTheScreenReplacesTheMenuAtOnceAndGlidesToTheNewView) 
     ExpectAt(f.Menu().Position(), {360, 640, 0}, "the menu stays centred");
 }
 
-// The look column takes the portrait share of the menu and, turned back, the landscape one.
-TEST(HomeCharacter, TheLookColumnFollowsThePortraitAndLandscapeLayouts) {
+// Each row of the character panel shares its width between its label and its widget, 1 : 2 in
+// landscape and 1 : 5 in portrait, and follows the screen as it turns; a carousel's arrows keep
+// to its ends and a slider's knob to its track at the width the row gives them.
+TEST(HomeCharacter, EachRowGivesItsWidgetTheOrientationsShare) {
     HomeFixture f;
     f.OpenCharacterPanel();
-    auto& column = f.Widget<engine::LayoutElement>("LookColumn");
-    EXPECT_EQ(column.FlexibleWidth(), 2);
+    auto rect = [](const engine::Transform& t) { return engine::RectTransform::Require(t.gameObject()).Rect(); };
+    auto edges = [](const engine::Transform& t) {
+        engine::Vector3 corners[4];
+        engine::RectTransform::Require(t.gameObject()).GetWorldCorners(corners);
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    auto expectShare = [&](float widgetShare, const std::string& orientation) {
+        for (const char* name : {"SkinSlider", "ThemeSlider", "FaceCarousel", "ArmsCarousel", "TorsoCarousel", "ShoesCarousel"}) {
+            SCOPED_TRACE(orientation + ": " + name);
+            const engine::Transform& widget = engine::GameObject::Find(name)->transform();
+            const engine::Transform& row = *widget.Parent();
+            const float room = rect(row).width - f.Widget<engine::HorizontalLayoutGroup>(row.gameObject().Name().c_str()).Spacing();
+            EXPECT_NEAR(rect(widget).width, room * widgetShare / (widgetShare + 1), 0.01f);
+            EXPECT_NEAR(rect(*row.Find("Label")).width, room / (widgetShare + 1), 0.01f);
+            if (f.world.Find<UICarousel>(name)) {
+                EXPECT_NEAR(edges(*widget.Find("ButtonLeft")).first, edges(widget).first, 0.01f);
+                EXPECT_NEAR(edges(*widget.Find("ButtonRight")).second, edges(widget).second, 0.01f);
+            } else {
+                const engine::Transform& track = *widget.Find("Track");
+                const float knob = rect(*track.Find("Knob")).width;
+                EXPECT_NEAR(track.Find("Knob")->LocalPosition().x,
+                            0.375f * knob + f.Widget<UISlider>(name).Value() * (rect(track).width - 0.75f * knob), 0.01f);
+            }
+        }
+    };
+    expectShare(2, "landscape");
     engine::Screen::SetSize(720, 1280);
     f.world.Step();
-    EXPECT_EQ(column.FlexibleWidth(), 5);
+    expectShare(5, "portrait");
     engine::Screen::SetSize(1280, 720);
     f.world.Step();
-    EXPECT_EQ(column.FlexibleWidth(), 2);
+    expectShare(2, "landscape again");
 }
 
 TEST(HomeCharacter, OneCameraGlideAtATimeOnGameTime) {

@@ -7,7 +7,6 @@ import home_ui as h
 import home_widgets as w
 
 PATH = w.MENU + "/CharacterPanel"
-COLUMN = PATH + "/LookColumn"
 SPACING = 58
 
 # Where the athlete stands: the home camera's character views frame it in the part of the
@@ -23,22 +22,19 @@ SHOES = ["Trail shoes", "Plain trail shoes", "Runners", "Team runners"]
 
 def character_panel():
     widgets = [
-        ("SkinRow", "Skin", w.slider("SkinSlider", COLUMN + "/SkinRow/SkinSlider")),
-        ("ThemeRow", "Colour", w.slider("ThemeSlider", COLUMN + "/ThemeRow/ThemeSlider")),
+        ("SkinRow", "Skin", w.slider("SkinSlider", PATH + "/SkinRow/SkinSlider")),
+        ("ThemeRow", "Colour", w.slider("ThemeSlider", PATH + "/ThemeRow/ThemeSlider")),
         ("FaceRow", "Face", w.carousel("FaceCarousel", FACES)),
         ("ArmsRow", "Arms", w.carousel("ArmsCarousel", ARMS)),
         ("TorsoRow", "Shirt", w.carousel("TorsoCarousel", TORSOS)),
         ("ShoesRow", "Shoes", w.carousel("ShoesCarousel", SHOES)),
     ]
     first = w.TOP + w.ROW_HEIGHT / 2
-    rows = [w.row(name, label, widget, first + i * SPACING) for i, (name, label, widget) in enumerate(widgets)]
+    rows = [w.split_row(name, label, widget, first + i * SPACING) for i, (name, label, widget) in enumerate(widgets)]
     done = w.at_top(h.button("CharacterBackButton", "Done", "OnCharacterMenuBackClicked", size=(240, 60)),
                     first + len(widgets) * SPACING + 4)
-    # The panel's right-hand part: the menu's safe-area adjuster gives it its portrait and
-    # landscape shares of a horizontal layout.
-    column = h.ui("LookColumn", [h.stretch(), {"type": "LayoutElement", "FlexibleWidth": 1}], [*rows, done],
-                  tag="UIRightPanel")
-    return h.panel("CharacterPanel", [column], shown=False, tag="SafeArea", components=[{"type": "UIMenuSafeArea"}])
+    # The panel's safe-area adjuster gives the rows' widgets their portrait and landscape shares.
+    return h.panel("CharacterPanel", [*rows, done], shown=False, tag="SafeArea", components=[{"type": "UIMenuSafeArea"}])
 
 
 def player_model():

@@ -26,15 +26,19 @@ def slider(name, path):
 
 
 def carousel(name, items):
-    """A UICarousel over `items`, its arrows either side of the item's label."""
-    def arrow(child, text, x):
-        return h.button(child, text, None, (x, 0), (ARROW, ROW_HEIGHT), font_size=34)
-    edge = (WIDGET_WIDTH - ARROW) / 2
+    """A UICarousel over `items`, its arrows at its two ends and the item's label filling the
+    room between them, however wide a row makes it."""
+    def arrow(child, text, side):
+        return h.button(child, text, None, ((0.5 - side) * ARROW, 0), (ARROW, ROW_HEIGHT), anchor=(side, 0.5),
+                        font_size=34)
+
+    def between_arrows(inset_y):
+        return {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "SizeDelta": [-2 * ARROW - 8, -inset_y]}
+    label_back = h.ui("LabelBack", [between_arrows(8), {"type": "Image", "Color": "#1b2631b0"}])  # readable over the athlete
+    label = h.text("Label", items[0], font_size=22)
+    label["components"][0] = between_arrows(0)
     return h.ui(name, [h.rect(size=(WIDGET_WIDTH, ROW_HEIGHT)), {"type": "UICarousel", "_items": list(items)}], [
-        arrow("ButtonLeft", "<", -edge), arrow("ButtonRight", ">", edge),
-        h.image("LabelBack", "#1b2631b0", size=(WIDGET_WIDTH - 2 * ARROW - 8, ROW_HEIGHT - 8)),  # readable over the athlete
-        h.text("Label", items[0], size=(WIDGET_WIDTH - 2 * ARROW - 8, ROW_HEIGHT), font_size=22),
-    ])
+        arrow("ButtonLeft", "<", 0), arrow("ButtonRight", ">", 1), label_back, label])
 
 
 def checkbox(name, path):
@@ -54,6 +58,23 @@ def at_top(obj, y):
     placement.update({"AnchorMin": [0.5, 1], "AnchorMax": [0.5, 1],
                       "AnchoredPosition": [placement["AnchoredPosition"][0], -y]})
     return obj
+
+
+SPLIT_ROW_MARGIN = 20  # between a split row and its panel's sides
+SPLIT_ROW_SPACING = 20
+
+
+def split_row(name, label, widget, y):
+    """A label on the left and the widget on the right, sharing the row's width (the panel's,
+    less a margin each side) by flexible width, the row's centre `y` below its parent's top. The
+    widget is tagged "UIRightPanel": the safe-area adjuster of the menu panel above it gives it
+    5 shares against the label's 1 in portrait, 2 in landscape (as the scene starts)."""
+    text = h.text("Label", label, font_size=28, alignment="MiddleLeft")
+    text["components"].append({"type": "LayoutElement", "FlexibleWidth": 1})
+    widget["components"].append({"type": "LayoutElement", "FlexibleWidth": 2})
+    widget["tag"] = "UIRightPanel"
+    return h.ui(name, [h.rect((0, -y), (-2 * SPLIT_ROW_MARGIN, ROW_HEIGHT), anchor=(0, 1), AnchorMax=[1, 1]),
+                       {"type": "HorizontalLayoutGroup", "Spacing": SPLIT_ROW_SPACING}], [text, widget])
 
 
 def row(name, label, widget, y):
