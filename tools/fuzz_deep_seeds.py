@@ -40,6 +40,10 @@ SEEDS = {
     "animation_clip": {"deep": deep_objects('{"length": 1, "curves": [%]}')},
     "input_map": {"deep": deep_arrays('{"maps": %}')},
     "strings": {"deep": deep_objects('{"en": %}')},
+    "preferences": {"deep": deep_objects('{"Level1Score": 5, "Deep": %}')},
+    "games_records": {
+        "deep": deep_arrays('{"achievements": {"backflip": {"progress": 50, "completed": false, "deep": %}}, "leaderboards": {}}'),
+    },
 }
 
 
