@@ -67,6 +67,11 @@ void SaveStatus::Saved(const std::filesystem::path& file) {
     Changed(before);
 }
 
+void SaveStatus::Written(const std::filesystem::path& file, const std::optional<DurableFile::Failure>& failure) {
+    if (!failure) return Saved(file);
+    Failed(file, ProblemOf(failure->error), "cannot be saved (" + failure->Text() + "); the last saved file is kept");
+}
+
 void SaveStatus::Forget() {
     const SaveProblem before = Problem();
     TheState().problems.clear();

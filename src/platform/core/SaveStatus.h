@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/core/DurableFile.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -31,6 +34,8 @@ public:
     // `detail` is what the log line says after the file's name.
     static void Failed(const std::filesystem::path& file, SaveProblem problem, const std::string& detail);
     static void Saved(const std::filesystem::path& file);
+    // Saved, or failed as the write says (the last saved file is still there).
+    static void Written(const std::filesystem::path& file, const std::optional<DurableFile::Failure>& failure);
     // A new data folder: nothing is known yet.
     static void Forget();
 

@@ -112,11 +112,7 @@ void LocalGamesClient::Save(Completion<bool> onComplete) {
     if (!Paths::DataDirUsable() || !_writable) return DeliverLater(std::move(onComplete), false);
     std::string text = Records().dump(2, ' ', false, json::error_handler_t::replace);
     _writer.Write(_file, std::move(text), [this, onComplete = std::move(onComplete)](const auto& failure) {
-        if (failure)
-            SaveStatus::Failed(_file, SaveStatus::ProblemOf(failure->error),
-                               "cannot be saved (" + failure->Text() + "); the last saved file is kept");
-        else
-            SaveStatus::Saved(_file);
+        SaveStatus::Written(_file, failure);
         onComplete(!failure);
     });
 }

@@ -37,7 +37,7 @@ Store& TheStore() {
 
 // Preferences hold numbers and texts only. Anything else (which the game never writes) is
 // left out, so that what is kept, and written back, is flat: a value nested thousands deep
-// cannot take the stack when the file is written.
+// cannot take the stack, or gigabytes of indentation, when the file is written.
 void KeepNumbersAndTexts(json& values, const fs::path& path) {
     std::vector<std::string> dropped;
     for (auto it = values.begin(); it != values.end();) {
@@ -116,11 +116,7 @@ void Set(const std::string& key, json value) {
     if (!Paths::DataDirUsable() || !store.writable) return;
     // Invalid UTF-8 in a text is written as U+FFFD rather than failing the whole file.
     const std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace);
-    if (auto failure = DurableFile::Write(store.path, text))
-        SaveStatus::Failed(store.path, SaveStatus::ProblemOf(failure->error),
-                           "cannot be saved (" + failure->Text() + "); the last saved file is kept");
-    else
-        SaveStatus::Saved(store.path);
+    SaveStatus::Written(store.path, DurableFile::Write(store.path, text));
 }
 
 // The double nearest to the float's shortest decimal form, so the file reads 0.6, not 0.60000002.
