@@ -1,5 +1,6 @@
-// A writer process for the save race tests; it writes until it is killed and prints, one a
-// line, each value it knows to be saved.
+// A writer process for the save race tests: once it has loaded what is there it prints
+// "ready", then writes until it is killed and prints, one a line, each value it knows to be
+// saved.
 //
 //   save_race_writer prefs DIR KEY   as the game does: DIR is the data folder, KEY rises by one
 //                                    per preference write from the value stored there
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     engine::Log::SetQuiet(true);
     if (mode == "prefs") engine::Paths::SetDataDir(argv[2]);
     const long start = mode == "prefs" ? engine::PlayerPrefs::GetInt(argv[3]) : 0;
+    std::printf("ready\n");
+    std::fflush(stdout);
     for (long n = start + 1;; ++n) {
         bool saved = false;
         if (mode == "prefs") {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace engine::test {
@@ -19,7 +18,7 @@ inline void LoseReadPermission(const std::filesystem::path& file) {
                        (::geteuid() != 0 || (::setgid(Nobody) == 0 && ::setuid(Nobody) == 0));
     if (!ready) {
         std::perror("LoseReadPermission");
-        std::exit(2);
+        ::_exit(2);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -162,7 +163,7 @@ TEST_F(LocalGamesClientTest, AFileThatCannotBeReadStaysAsItIsAndIsNotWrittenOver
             const bool reasonGiven = said.find(File().string()) != std::string::npos && said.find("Permission denied") != std::string::npos;
             const bool refused = _reports == std::vector<bool>{false};
             const bool shown = engine::SaveStatus::Problem() == engine::SaveProblem::FileUnreadable;
-            std::exit(reasonGiven && refused && shown ? 0 : 1);
+            ::_exit(reasonGiven && refused && shown ? 0 : 1);  // no exit handlers: the parent's threads are not here
         },
         testing::ExitedWithCode(0), "");
     std::ifstream in(File());

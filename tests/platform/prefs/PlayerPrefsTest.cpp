@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -256,7 +256,7 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadStaysAsItIsAndIsNotWrittenOver) {
                               _log.front().second.find("Permission denied") != std::string::npos;
             const bool playsOn = PlayerPrefs::GetInt("Haptics", 1) == 0 && PlayerPrefs::GetInt("Level1Score") == 100;
             const bool shown = engine::SaveStatus::Problem() == engine::SaveProblem::FileUnreadable;
-            std::exit(said && playsOn && shown ? 0 : 1);
+            ::_exit(said && playsOn && shown ? 0 : 1);  // no exit handlers: the parent's threads are not here
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(Read(File()), saved);

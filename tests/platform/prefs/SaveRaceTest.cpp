@@ -50,6 +50,13 @@ Writer Start(const std::vector<std::string>& args) {
     return {pid, pipe[0]};
 }
 
+// Reads the writer's "ready" line: the race is timed from when both have started up, however
+// slow the build.
+void WaitUntilReady(const Writer& writer) {
+    for (char c = 0; c != '\n' && ::read(writer.output, &c, 1) == 1;) {
+    }
+}
+
 // Once the writer is killed: the last value it printed whole, 0 when none.
 long LastSaved(Writer& writer) {
     std::string text;
@@ -79,6 +86,7 @@ protected:
     std::vector<long> Race(const std::vector<std::string>& first, const std::vector<std::string>& second,
                            const std::function<void()>& look) {
         std::vector<Writer> writers{Start(first), Start(second)};
+        for (const Writer& writer : writers) WaitUntilReady(writer);
         const auto LookFor = [&](int milliseconds) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
             while (std::chrono::steady_clock::now() < until && !testing::Test::HasFailure()) look();
