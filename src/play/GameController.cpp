@@ -271,6 +271,7 @@ void GameController::RestartLevel() {
     for (TQLGameObject* object : _gameObjects) object->ResetGameObject();
     _player->ResetPlayer();
     for (auto& objective : _gameObjectives) objective->ResetObjective();
+    if (_level->LevelNumber() == 1) Tutorial::Instance()->StartOver();
 }
 
 // Back to the mode's first dialog, with the freestyle countdown and any other dialog gone.

@@ -128,6 +128,15 @@ void Tutorial::NextPhase() {
     if (_currentUnit) _currentUnit->NextPhase();
 }
 
+// A unit left running would take the next press at the start for its own and stop time there.
+void Tutorial::StartOver() {
+    for (auto& unit : TutorialUnits)
+        if (unit) unit->StopTutorial();
+    _currentUnit = nullptr;
+    SetPanelShown(false);
+    SetText({});
+}
+
 void Tutorial::SetCurrentUnit(TutorialUnit* unit) {
     _currentUnit = unit;
 }

@@ -47,6 +47,8 @@ public:
     void NextPhase();
     // Shows the completion message of a unit type.
     void SetCompletedMessage(TutorialType type);
+    // For a course that starts again: every unit idle, no current unit, the panel hidden.
+    void StartOver();
 
     void OnTutorialChangedPhase(TutorialType type, int phase) override;
     void OnTutorialChangedState(TutorialType type, TutorialState state) override;

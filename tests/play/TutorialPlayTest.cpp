@@ -284,6 +284,35 @@ TEST(TutorialPlay, ATrickThatEndsInACrashIsNotCongratulated) {
     EXPECT_EQ(lesson.Message(), Entry("tutorial_front_flip_3"));
 }
 
+// A restart from the in-game menu, taken while a trick waits at a stop, starts the tutorial
+// over: back at the start nothing is taught, and a crouch there stops no time.
+TEST(TutorialPlay, ARestartWhileATrickWaitsAtAStopStartsTheTutorialOver) {
+    TutorialLesson lesson;
+    ScriptedPlayer& player = lesson.player();
+    lesson.WalkInto(TutorialType::Backflip);
+    player.Tap(Key::Space);  // crouch
+    lesson.UntilStop();
+
+    player.Tap(Key::Escape);
+    lesson.world().Step(2);
+    player.Click("Canvas/GameMenu/RestartButton");
+    lesson.world().Step(2);
+    player.Choose("GetReadyDialog", ScriptedPlayer::Button::Upper);  // Practice again
+    lesson.world().Step(2);
+    EXPECT_EQ(lesson.tutorial().CurrentTutorialType(), TutorialType::None);
+    EXPECT_FALSE(lesson.PanelShown()) << "still shows \"" << lesson.Message() << "\"";
+
+    player.Tap(Key::Space);  // a crouch at the start, outside every unit
+    EXPECT_FALSE(player.StepUntil([] { return engine::Time::TimeScale() == 0; }, 120))
+        << "time stopped at the start with \"" << lesson.Message() << "\"";
+
+    lesson.world().Step(120);
+    lesson.WalkInto(TutorialType::Backflip);
+    EXPECT_EQ(lesson.Message(), WithAction("tutorial_backflip_0"));
+    GuidedBackflip(lesson, "tutorial_backflip_");
+    lesson.UntilCompleted(Entry("tutorial_backflip_4"));
+}
+
 // The mouse that chose practice leaves that button selected; the play keys must not work it.
 TEST(TutorialPlay, ThePlayKeysLeaveTheDialogsButtonsAlone) {
     TutorialLesson lesson;
