@@ -100,11 +100,17 @@ void Home::ShowResetProgressDialog() {
     _resetProgressDialog->Show();
     // A pad or the keyboard answers it too: the harmless answer comes first.
     engine::Button* cancel = _resetProgressDialog->BottomButton();
-    if (!_selectionHidden && cancel) engine::EventSystem::Current()->SetSelectedGameObject(&cancel->gameObject());
+    if (!SelectionHidden() && cancel) engine::EventSystem::Current()->SetSelectedGameObject(&cancel->gameObject());
 }
 
-// Whichever button closed it, the selection goes back to the menu.
-void Home::OnResetProgressDialogHide() { OnNavigating(true); }
+// The dialog gives the selection back to the control that opened it; only when it had none to
+// give (nothing was selected as it showed) does the menu's first control take it.
+void Home::OnResetProgressDialogHide() {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    const auto* selectable = selected ? selected->GetComponent<engine::Selectable>() : nullptr;
+    if (!selectable || !selectable->IsNavigationTarget()) OnNavigating(true);
+}
 
 void Home::OnSettingsResetProgressClicked() {
     Level::Instance()->ResetProgress();

@@ -4,6 +4,7 @@
 #include "home/Home.h"
 #include "home/UISteam.h"
 #include "home/HomeSceneFixture.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Text.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -184,6 +185,34 @@ TEST(HomeNavigation, TheFirstKeyOverADialogSelectsItsButton) {
     EXPECT_EQ(Selected(), nullptr);
     engine::test::ArrowKeys(scene.world)(MoveDirection::Down);
     EXPECT_EQ(Selected(), Object("OnePlayerInfoDialog/BottomButton"));
+}
+
+// Settings, "Reset progress" with the keyboard: the dialog opens on Cancel, and whichever answer
+// closes it, the selection comes back to "Reset progress".
+TEST(HomeNavigation, TheResetDialogOpensOnCancelAndGivesTheSelectionBack) {
+    struct Case {
+        const char* answer;
+        MoveDirection to;  // from Cancel to the answer
+        int scoreAfter;
+    };
+    for (const Case& c : {Case{"cancel", MoveDirection::Down, 9000}, Case{"reset", MoveDirection::Up, 0}}) {
+        HomeScene scene([] { engine::PlayerPrefs::SetInt("Level1Score", 9000); });
+        scene.OpenHomeMenu();
+        engine::Keyboard& keyboard = VirtualInput::AddKeyboard();
+        auto press = engine::test::ArrowKeys(scene.world);
+        press(MoveDirection::Down);  // the keys show the selection
+        engine::EventSystem::Current()->SetSelectedGameObject(Object("ResetProgressButton"));
+        PressKey(scene, keyboard, engine::Key::Enter);
+        auto& dialog = scene.Widget<UIDialog>("ResetProgressDialog");
+        ASSERT_TRUE(dialog.IsVisible()) << c.answer;
+        EXPECT_EQ(Selected(), &dialog.BottomButton()->gameObject()) << c.answer << ": the harmless answer comes first";
+        press(c.to);
+        PressKey(scene, keyboard, engine::Key::Enter);
+        EXPECT_FALSE(dialog.IsVisible()) << c.answer;
+        EXPECT_EQ(Level::Instance()->GetScoreForLevel(1), c.scoreAfter) << c.answer;
+        EXPECT_EQ(Selected(), Object("ResetProgressButton"))
+            << c.answer << ": " << (Selected() ? Selected()->Name() : "nothing");
+    }
 }
 
 }  // namespace
