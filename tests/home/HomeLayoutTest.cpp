@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "support/ScreenLayout.h"
@@ -66,6 +67,17 @@ protected:
         }
     }
 
+    // An open dialog's box hides every control of the panel beneath it: none shows past its edges.
+    void ExpectCovered(const char* dialog, const char* panel) {
+        const engine::test::ScreenBox box = engine::test::BoxOf(engine::RectTransform::Require(*engine::GameObject::Find(std::string(dialog) + "/Box")));
+        constexpr float rounding = 0.5f;
+        for (const auto& [object, drawn] : engine::test::DrawnBoxes(*engine::GameObject::Find(panel))) {
+            EXPECT_TRUE(drawn.left >= box.left - rounding && drawn.right <= box.right + rounding && drawn.bottom >= box.bottom - rounding &&
+                        drawn.top <= box.top + rounding)
+                << panel << "'s " << object << " shows past " << dialog << "'s box";
+        }
+    }
+
     void Glide() { window->Step(70); }
     UIDialog& Dialog(const char* name) { return *engine::GameObject::Find(name)->GetComponent<UIDialog>(); }
 
@@ -81,6 +93,7 @@ TEST_P(HomeLayout, EveryPanelAndDialogFitsTheSafeArea) {
     home->OnOnePlayerInfoClicked();
     Glide();
     Check("play_menu_help");
+    ExpectCovered("OnePlayerInfoDialog", "PlayMenu");
     Dialog("OnePlayerInfoDialog").BottomButtonPressed();
     home->OnPlayMenuBackClicked();
     Glide();
@@ -91,6 +104,7 @@ TEST_P(HomeLayout, EveryPanelAndDialogFitsTheSafeArea) {
     home->ShowResetProgressDialog();
     Glide();
     Check("reset_dialog");
+    ExpectCovered("ResetProgressDialog", "HomeMenu");
     Dialog("ResetProgressDialog").BottomButtonPressed();
     Glide();
     home->OnAboutClicked();

@@ -74,10 +74,20 @@ def panel(name, children, shown=True, components=(), position=(0, 0), size=None,
     return ui(name, [placement, group(shown, modal), *components], children, tag=tag)
 
 
-def dialog(name, message, labels):
+def dialog(name, message, labels, covers=None):
     """A dialog on the canvas (its group hidden) with a message and up to three buttons, labels
-    given as (upper, middle, bottom), None for a button it does not have."""
-    return lui.dialog_object(name, message, labels)
+    given as (upper, middle, bottom), None for a button it does not have. `covers`, the (centre,
+    size) of the panel it opens over, makes its box that panel's, so that no control of the
+    panel shows past the box's edges; the message and buttons move with the box's centre."""
+    obj = lui.dialog_object(name, message, labels)
+    if covers:
+        (x, y), size = covers
+        for child in obj["children"]:
+            placement = child["components"][0]
+            if child["name"] == "Box":
+                placement["SizeDelta"] = list(size)
+            placement["AnchoredPosition"] = [placement["AnchoredPosition"][0] + x, placement["AnchoredPosition"][1] + y]
+    return obj
 
 
 def find_path(objects, name, prefix=""):

@@ -4,6 +4,7 @@ positions are in the canvas's reference pixels."""
 import home_ui as h
 
 MENU = "Canvas/HomeMenu"  # the home menu, which holds the tabs
+MENU_SIZE = (680, 560)  # centred on the screen, clear of the link bar below it
 TOP = 72  # the tabs' content starts this far below the menu's top, under its tab buttons
 
 ROW_HEIGHT = 50

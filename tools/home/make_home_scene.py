@@ -25,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import home_ui as h  # noqa: E402
+import home_widgets as w  # noqa: E402
 import scenery  # noqa: E402  (tools/level, on the path through home_ui)
 import store_rows  # noqa: E402
 
@@ -135,17 +136,14 @@ def play_menu():
                                 back], shown=False, modal=True)
 
 
-MENU_SIZE = (680, 560)  # centred on the screen, clear of the link bar below it
-
-
 def home_menu(settings, character, about):
     """The home menu: its three tab buttons over the tab panels, and its back button."""
-    tabs = [h.button(name, label, message, (x, MENU_SIZE[1] / 2 - 34), (200, 56), font_size=24)
+    tabs = [h.button(name, label, message, (x, w.MENU_SIZE[1] / 2 - 34), (200, 56), font_size=24)
             for name, label, message, x in (("SettingsButton", "Settings", "OnSettingsClicked", -215),
                                             ("CharacterButton", "Character", "OnCharacterClicked", 0),
                                             ("AboutButton", "About", "OnAboutClicked", 215))]
-    back = h.button("HomeMenuBackButton", "Back", "OnHomeMenuBackClicked", (0, 34 - MENU_SIZE[1] / 2), (240, 56))
-    return h.panel("HomeMenu", [*tabs, settings, character, about, back], shown=False, size=MENU_SIZE,
+    back = h.button("HomeMenuBackButton", "Back", "OnHomeMenuBackClicked", (0, 34 - w.MENU_SIZE[1] / 2), (240, 56))
+    return h.panel("HomeMenu", [*tabs, settings, character, about, back], shown=False, size=w.MENU_SIZE,
                    components=[{"type": "Image", "Color": "#1b2631bf"}], modal=True)
 
 
@@ -187,7 +185,7 @@ PLAY_DIALOGS = [
 
 
 def own_dialogs():
-    return [h.dialog(name, message, labels) for _, name, message, labels in PLAY_DIALOGS]
+    return [h.dialog(name, message, labels, covers=(BOX_CENTRE, BOX_SIZE)) for _, name, message, labels in PLAY_DIALOGS]
 
 
 def canvas(children):

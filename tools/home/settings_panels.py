@@ -57,6 +57,6 @@ def social_panel():
 def dialogs():
     return [
         h.dialog("ResetProgressDialog", "Reset your progress?\nEvery course's best score goes, and the courses lock again.",
-                 (None, "Reset", "Cancel")),
+                 (None, "Reset", "Cancel"), covers=((0, 0), w.MENU_SIZE)),
         h.dialog("PlayGamesDialog", "Games service", ("Achievements", "Leaderboards", "Close")),
     ]
