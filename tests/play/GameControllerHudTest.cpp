@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -14,6 +15,8 @@
 #include "player/Player.h"
 #include "services/GameSettings.h"
 #include "services/Level.h"
+#include "support/ScreenLayout.h"
+#include "support/VirtualInput.h"
 #include "support/World.h"
 #include "ui/UIDialog.h"
 
@@ -191,6 +194,31 @@ TEST(GameControllerPowerUps, TheButtonsAreTintedWhileArmed) {
     EXPECT_EQ(tint("LowGravityGroup/LowGravityButton"), GameSettings::LightColor());
     controller->OnSloMoPressed();
     EXPECT_EQ(tint("SloMoGroup/SloMoButton"), GameSettings::LightColor());
+}
+
+// A click on a play button does its work and leaves the button as it was drawn before: the
+// selected tint belongs to pad and keyboard navigation, which play buttons never take part in.
+TEST(GameControllerPlayButtons, AClickLeavesTheButtonUnselectedAndUntinted) {
+    engine::test::World world("level0");
+    engine::Mouse& mouse = engine::test::VirtualInput::AddMouse();
+    world.Step();
+    engine::GameObject::Find("Canvas/GetReadySandboxDialog")->GetComponent<UIDialog>()->BottomButtonPressed();
+    world.Step();
+    for (const char* path : {"TopButtons/EyeGroup/EyeButton", "SloMoGroup/SloMoButton", "LowGravityGroup/LowGravityButton",
+                             "LocationGroup/LocationButton", "BackflipButtons/BackflipOneButton"}) {
+        SCOPED_TRACE(path);
+        auto* button = world.Find<engine::Button>(std::string("Canvas/GameControls/") + path);
+        const engine::test::ScreenBox box = engine::test::BoxOf(*button->GetComponent<engine::RectTransform>());
+        engine::test::VirtualInput::Move(mouse.Position(), {(box.left + box.right) / 2, (box.bottom + box.top) / 2});
+        engine::test::VirtualInput::Press(mouse.LeftButton());
+        world.Step();
+        engine::test::VirtualInput::Release(mouse.LeftButton());
+        world.Step(2);
+        EXPECT_FALSE(button->IsSelected());
+        EXPECT_FALSE(button->IsPressed());
+        EXPECT_EQ(button->TargetGraphic()->Tint(), engine::Color::White());
+    }
+    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
 }
 
 TEST(GameControllerBackflipButtons, ShowTheChosenFlipKind) {

@@ -144,6 +144,18 @@ def hud():
     ]
 
 
+def outside_navigation(tree):
+    """Play buttons are pressed by pointer or touch only: out of pad and keyboard navigation, so a
+    click does not select one and leave it drawn in the selected colour."""
+    for component in tree["components"]:
+        if component["type"] == "Button":
+            component.pop("SelectedColor", None)
+            component["Navigation"] = "None"
+    for child in tree.get("children", []):
+        outside_navigation(child)
+    return tree
+
+
 def game_controls():
     """Every on-screen play button, each in the group a layout shows or hides."""
     gc = "GameController"
@@ -155,7 +167,7 @@ def game_controls():
                            {"type": "Button", "SelectedColor": SELECTED, "OnClick": calls(gc, message)},
                            {"type": "ButtonPressEffect"}], children)
 
-    return node("GameControls", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False}], [
+    return outside_navigation(node("GameControls", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False}], [
         button("MenuButton", "II", (-56, -110), (72, 72), calls(gc, "OnMenuButtonPressed"), anchor=right, font=32),
         node("TopButtons", [rect((-56, -200), (72, 72), right)], [
             group("EyeGroup", button("EyeButton", "CAM", (0, 0), (72, 72), calls(gc, "OnCameraButtonPressed"), font=20))]),
@@ -180,7 +192,7 @@ def game_controls():
             button("LocationPlayerTwoButton", "PIN", (0, -30), (72, 72), calls(gc, "OnLocationButtonPressedPlayerTwo"), font=20),
             button("SwitchPlayersButton", "SWAP", (0, -115), (96, 56), calls(gc, "OnSwitchPlayers"), font=20),
         ]),
-    ])
+    ]))
 
 
 # --- in-game menu --------------------------------------------------------------------------
