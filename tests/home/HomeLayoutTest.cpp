@@ -53,8 +53,8 @@ protected:
                     EXPECT_FALSE(box.Overlaps(linkBox)) << link << " lies over " << menu << "'s " << object;
     }
 
-    // The athlete model's screen box stays clear of everything the home menu draws over it.
-    void ExpectAthleteInSight(const std::string& name) {
+    // The athlete model's screen box stays clear of everything `menu` draws over it.
+    void ExpectAthleteInSight(const std::string& name, const char* menu = "HomeMenu") {
         SCOPED_TRACE(name);
         const engine::Bounds bounds = engine::GameObject::Find("PlayerModel")->GetComponentInChildren<engine::Renderer>()->WorldBounds();
         const engine::Camera& camera = *engine::Camera::Main();
@@ -62,7 +62,7 @@ protected:
         const engine::test::ScreenBox athlete{std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
         EXPECT_GE(athlete.left, 0);
         EXPECT_LE(athlete.right, GetParam().width);
-        for (const auto& [object, box] : engine::test::DrawnBoxes(*engine::GameObject::Find("HomeMenu"))) {
+        for (const auto& [object, box] : engine::test::DrawnBoxes(*engine::GameObject::Find(menu))) {
             EXPECT_FALSE(box.Overlaps(athlete)) << object << " covers the athlete";
         }
     }
@@ -110,6 +110,13 @@ TEST_P(HomeLayout, EveryPanelAndDialogFitsTheSafeArea) {
     home->OnAboutClicked();
     Glide();
     Check("about");
+}
+
+// The player's athlete stands in sight on the title, once the camera has reached its default view.
+TEST_P(HomeLayout, TheTitleLeavesTheAthleteInSight) {
+    Glide();
+    Check("title_default_view");
+    ExpectAthleteInSight("title", "TitlePanel");
 }
 
 TEST_P(HomeLayout, TheCharacterPanelFitsBesideTheAthlete) {

@@ -72,6 +72,21 @@ def settings_parts(module):
     return placeholder_panel("SettingsPanel"), about, social, dialogs
 
 
+# The portrait default view shows the athlete just below the screen's middle, where the title's
+# buttons stand in landscape: in portrait the title rises this far, into the sky, above it.
+PORTRAIT_TITLE_RISE = 200
+
+
+def risen_in_portrait(obj):
+    """Places `obj` PORTRAIT_TITLE_RISE higher while the screen is upright, as it rotates too."""
+    x, y = obj["components"][0].get("AnchoredPosition", [0, 0])
+    padding = [x, y + PORTRAIT_TITLE_RISE]
+    obj["components"].append({"type": "UIMoveToSafeArea", "OrientationPaddingMins": [
+        {"orientation": "Portrait", "padding": padding}, {"orientation": "PortraitUpsideDown", "padding": padding}]})
+    obj["tag"] = "SafeArea"
+    return obj
+
+
 def title_panel():
     buttons = h.panel("TitleButtons", [
         h.button("PlayButton", "Play", "OnPlayButtonClicked", (0, -40), (360, 72), font_size=28),
@@ -79,9 +94,9 @@ def title_panel():
         h.button("QuitButton", "Quit", "OnQuitClicked", (0, -210), (360, 64)),
     ])
     return h.panel("TitlePanel", [
-        h.text("Title", "ATHLETE", (0, 170), (700, 120), font_size=88),
-        h.text("Subtitle", "Demo", (0, 90), (600, 50), font_size=28, active=False),
-        buttons,
+        risen_in_portrait(h.text("Title", "ATHLETE", (0, 170), (700, 120), font_size=88)),
+        risen_in_portrait(h.text("Subtitle", "Demo", (0, 90), (600, 50), font_size=28, active=False)),
+        risen_in_portrait(buttons),
         save_notice(),
     ])
 
