@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/gui/RectTransform.h"
 #include "player/Player.h"
 #include "services/Level.h"
 #include "support/ScreenLayout.h"
@@ -48,6 +49,16 @@ protected:
         if (auto* touch = engine::GameObject::Find("TouchControls")) engine::test::ExpectInsideSafeArea(*touch);
     }
 
+    // The popup and the countdown lie wholly under the panel's opaque box or wholly clear of
+    // it: no edge of the box cuts them.
+    void ExpectHudBoxesClearOf(const std::string& panel) {
+        SCOPED_TRACE(panel);
+        const engine::test::ScreenBox cover = engine::test::BoxOf(*engine::GameObject::Find(panel + "/Box")->GetComponent<engine::RectTransform>());
+        for (const char* hud : {"Canvas/TrickScore", "Canvas/FreestyleTimer"})
+            for (const auto& [object, box] : engine::test::DrawnBoxes(*engine::GameObject::Find(hud)))
+                EXPECT_TRUE(cover.Contains(box) || !cover.Overlaps(box)) << object << " cut by the edge of " << panel;
+    }
+
     std::unique_ptr<engine::test::ShotWindow> window;
     GameController* controller = nullptr;
 };
@@ -67,6 +78,7 @@ TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
     controller->ShowGameMenu();
     Step(40);
     Shoot("menu_status");
+    ExpectHudBoxesClearOf("Canvas/GameMenu");
     controller->OnControlsButtonPressed();
     Shoot("menu_controls");
     controller->OnSettingsButtonPressed();
@@ -77,6 +89,12 @@ TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
     controller->OnTimeEnded();
     Step(10);
     Shoot("results");
+    ExpectHudBoxesClearOf("Canvas/ResultsSuccessDialog");
+    Dialog("ResultsSuccessDialog").Hide();
+    Dialog("ResultsFailedDialog").Show();
+    Step(10);
+    Shoot("failed_results");
+    ExpectHudBoxesClearOf("Canvas/ResultsFailedDialog");
 }
 
 TEST_P(LevelScreenshot, EveryPracticeButtonAndTheGetReadyDialog) {

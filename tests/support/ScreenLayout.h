@@ -14,6 +14,7 @@ namespace engine::test {
 struct ScreenBox {
     float left, bottom, right, top;
     bool Overlaps(const ScreenBox& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    bool Contains(const ScreenBox& o) const { return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top; }
 };
 
 ScreenBox BoxOf(const RectTransform& rect);

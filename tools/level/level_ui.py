@@ -84,12 +84,16 @@ PLAY_DIALOGS = {"ResultsSuccessDialog", "ResultsFailedDialog", "TutorialEndDialo
 PLAY_DIALOG_PRESS_DELAY = 0.5
 
 
+def dialog_box_height(buttons):
+    """Room for five lines of message (score, bonus, a gap, total, stars) above the buttons."""
+    return 310 + 80 * (buttons - 1)
+
+
 def dialog_object(name, message, labels):
     """A box with the message above and the buttons below it, never overlapping."""
     path = "Canvas/" + name
     buttons = sum(label_text is not None for label_text in labels)
-    # Room for five lines of message (score, bonus, a gap, total, stars) above the buttons.
-    box_height = 310 + 80 * (buttons - 1)
+    box_height = dialog_box_height(buttons)
     top = box_height / 2
     children = [
         node("Box", [rect((0, 0), (600, box_height)), {"type": "Image", "Color": BOX}]),
@@ -123,6 +127,12 @@ def bar(name, y, color, width=241):
             {"type": "Image", "Color": color, "RaycastTarget": False}])])
 
 
+MENU_BOX_SIZE = (700, 620)
+# Centre of the strip between the top of the tallest (three-button) dialog's box and the top of
+# the menu's box; the popup and the countdown fit its height.
+HUD_STRIP_Y = (dialog_box_height(3) + MENU_BOX_SIZE[1]) / 4
+
+
 def hud():
     return [
         node("Score", [rect((-12, -12), (230, 60), (1, 1), (1, 1)), {"type": "Image", "Color": PANEL, "RaycastTarget": False},
@@ -130,14 +140,17 @@ def hud():
                         "RaycastTarget": False}]),
         bar("Life", -24, "#e74c3c"),
         bar("Stamina", -48, "#f1c40f"),
-        node("TrickScore", [rect((0, -150), (360, 84), (0.5, 1)),
+        # The popup and the countdown side by side in the strip above the tallest dialog's box
+        # and inside the menu's box, both of which are centred: at every screen size a dialog
+        # or the menu leaves them wholly clear or wholly covered, never cut by its edge.
+        node("TrickScore", [rect((-116, HUD_STRIP_Y), (360, 64)),
                             {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False},
                             {"type": "Image", "Color": PANEL, "RaycastTarget": False}], [
-            label("TrickScoreText", "0", (-30, 0), (220, 80), font=56, align="MiddleRight", color="#ffe066"),
-            label("TrickScoreXText", "x", (100, -4), (40, 60), font=36, color="#ffffff"),
-            label("TrickScoreMultiplierText", "2", (140, 0), (60, 80), font=52, align="MiddleLeft", color="#7fffd4"),
+            label("TrickScoreText", "0", (-30, 0), (220, 64), font=50, align="MiddleRight", color="#ffe066"),
+            label("TrickScoreXText", "x", (100, -4), (40, 56), font=34, color="#ffffff"),
+            label("TrickScoreMultiplierText", "2", (140, 0), (60, 64), font=48, align="MiddleLeft", color="#7fffd4"),
         ]),
-        node("FreestyleTimer", [rect((0, -236), (260, 56), (0.5, 1)),
+        node("FreestyleTimer", [rect((186, HUD_STRIP_Y), (220, 56)),
                                 {"type": "Image", "Color": PANEL, "RaycastTarget": False},
                                 {"type": "Text", "Text": "", "FontSize": 40, "Color": "#ffffff", "RaycastTarget": False},
                                 {"type": "FreestyleTimer"}]),
@@ -277,7 +290,7 @@ def game_menu():
     return node("GameMenu", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False,
                                          "Modal": True},
                              {"type": "Image", "Color": "#00000060"}, {"type": "GameMenu"}], [
-        node("Box", [rect((0, 0), (700, 620)), {"type": "Image", "Color": BOX}]),
+        node("Box", [rect((0, 0), MENU_BOX_SIZE), {"type": "Image", "Color": BOX}]),
         label("Title", "Paused", (0, 270), (400, 50), font=34),
         *[button(name, text, (-220 + i * 220, 200), (200, 56), calls(gc, message), font=24)
           for i, (name, text, message) in enumerate(tabs)],
