@@ -9,7 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "support/ScreenLayout.h"
-#include "support/ShotWindow.h"
+#include "support/SceneShot.h"
 #include "ui/UICarousel.h"
 #include "ui/UIDialog.h"
 
@@ -22,18 +22,15 @@
 namespace game {
 namespace {
 
-struct Size {
-    const char* name;
-    int width, height;
-};
+using engine::test::ScreenSize;
 
-class HomeLayout : public ::testing::TestWithParam<Size> {
+class HomeLayout : public engine::test::SceneShot {
 protected:
+    HomeLayout() : SceneShot("HomeScene", "home") {}
+
     void SetUp() override {
-        window = std::make_unique<engine::test::ShotWindow>(GetParam().width, GetParam().height, "HomeLayout");
-        if (!window->HasWindow()) GTEST_SKIP() << "no GL window: " << window->WindowError();
-        engine::SceneManager::LoadScene("HomeScene");
-        window->Step(2);
+        SceneShot::SetUp();
+        if (IsSkipped()) return;
         home = engine::GameObject::Find("Home")->GetComponent<Home>();
     }
 
@@ -41,10 +38,7 @@ protected:
     // and that the link buttons lie clear of the menu that shows.
     void Check(const std::string& name) {
         SCOPED_TRACE(name);
-        auto frame = window->Frame();
-        ASSERT_TRUE(frame);
-        std::string error;
-        EXPECT_TRUE(window->Save(*frame, "home_" + name + "_" + GetParam().name + ".png", error)) << error;
+        Shoot(name);
         engine::test::ExpectInsideSafeArea(*engine::GameObject::Find("Canvas"));
         const auto links = engine::test::DrawnBoxes(*engine::GameObject::Find("SocialPanel"));
         for (const char* menu : {"TitlePanel", "PlayMenu", "HomeMenu"})
@@ -81,7 +75,6 @@ protected:
     void Glide() { window->Step(70); }
     UIDialog& Dialog(const char* name) { return *engine::GameObject::Find(name)->GetComponent<UIDialog>(); }
 
-    std::unique_ptr<engine::test::ShotWindow> window;
     Home* home = nullptr;
 };
 
@@ -134,8 +127,8 @@ TEST_P(HomeLayout, TheCharacterPanelFitsBesideTheAthlete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HomeLayout,
-                         ::testing::Values(Size{"800x600", 800, 600}, Size{"1280x720", 1280, 720},
-                                           Size{"1920x1080", 1920, 1080}, Size{"720x1280", 720, 1280}),
+                         ::testing::Values(ScreenSize{"800x600", 800, 600}, ScreenSize{"1280x720", 1280, 720},
+                                           ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"720x1280", 720, 1280}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), 'x', '_');

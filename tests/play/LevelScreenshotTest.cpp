@@ -9,7 +9,7 @@
 #include "player/Player.h"
 #include "services/Level.h"
 #include "support/ScreenLayout.h"
-#include "support/ShotWindow.h"
+#include "support/SceneShot.h"
 #include "support/VirtualInput.h"
 #include "ui/UIDialog.h"
 
@@ -21,29 +21,24 @@
 namespace game {
 namespace {
 
-struct Orientation {
-    const char* name;
-    int width, height;
-};
+using engine::test::ScreenSize;
 
-class LevelScreenshot : public ::testing::TestWithParam<Orientation> {
+class LevelScreenshot : public engine::test::SceneShot {
 protected:
+    LevelScreenshot() : SceneShot("level1", "level") {}
+
     void SetUp() override {
-        window = std::make_unique<engine::test::ShotWindow>(GetParam().width, GetParam().height, "LevelScreenshot");
-        if (!window->HasWindow()) GTEST_SKIP() << "no GL window: " << window->WindowError();
-        engine::SceneManager::LoadScene("level1");
-        window->Step(2);
+        SceneShot::SetUp();
+        if (IsSkipped()) return;
         controller = engine::GameObject::Find("GameController")->GetComponent<GameController>();
     }
 
     void Step(int frames) { window->Step(frames); }
     UIDialog& Dialog(const std::string& name) { return *engine::GameObject::Find("Canvas/" + name)->GetComponent<UIDialog>(); }
 
-    void Shoot(const std::string& name) {
-        auto frame = window->Frame();
-        ASSERT_TRUE(frame);
-        std::string error;
-        EXPECT_TRUE(window->Save(*frame, "level_" + name + "_" + GetParam().name + ".png", error)) << error;
+    // Shoots the screen and checks that every interface drawn lies inside the safe area.
+    void ShootAndCheck(const std::string& name) {
+        Shoot(name);
         SCOPED_TRACE(name);
         engine::test::ExpectInsideSafeArea(*engine::GameObject::Find("Canvas"));
         if (auto* touch = engine::GameObject::Find("TouchControls")) engine::test::ExpectInsideSafeArea(*touch);
@@ -59,7 +54,6 @@ protected:
                 EXPECT_TRUE(cover.Contains(box) || !cover.Overlaps(box)) << object << " cut by the edge of " << panel;
     }
 
-    std::unique_ptr<engine::test::ShotWindow> window;
     GameController* controller = nullptr;
 };
 
@@ -68,7 +62,7 @@ TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
     Dialog("GetReadyDialog").BottomButtonPressed();  // freestyle: the countdown runs
     Step(90);
     controller->OnTrickScoreChanged(2450, 3, false);
-    Shoot("hud_popup_countdown_overlay");
+    ShootAndCheck("hud_popup_countdown_overlay");
     // The flip choice lies clear of the popup and the countdown above the course.
     for (const char* other : {"Canvas/TrickScore", "Canvas/FreestyleTimer"})
         for (const auto& [flip, flipBox] : engine::test::DrawnBoxes(*engine::GameObject::Find("Canvas/GameControls/BackflipButtons")))
@@ -77,33 +71,33 @@ TEST_P(LevelScreenshot, HudMenuOverlayCountdownAndResults) {
 
     controller->ShowGameMenu();
     Step(40);
-    Shoot("menu_status");
+    ShootAndCheck("menu_status");
     ExpectHudBoxesClearOf("Canvas/GameMenu");
     controller->OnControlsButtonPressed();
-    Shoot("menu_controls");
+    ShootAndCheck("menu_controls");
     controller->OnSettingsButtonPressed();
-    Shoot("menu_settings");
+    ShootAndCheck("menu_settings");
     controller->HideGameMenu();
 
     engine::GameObject::Find("Player")->GetComponent<Player>()->SetScore(5230);
     controller->OnTimeEnded();
     Step(10);
-    Shoot("results");
+    ShootAndCheck("results");
     ExpectHudBoxesClearOf("Canvas/ResultsSuccessDialog");
     Dialog("ResultsSuccessDialog").Hide();
     Dialog("ResultsFailedDialog").Show();
     Step(10);
-    Shoot("failed_results");
+    ShootAndCheck("failed_results");
     ExpectHudBoxesClearOf("Canvas/ResultsFailedDialog");
 }
 
 TEST_P(LevelScreenshot, EveryPracticeButtonAndTheGetReadyDialog) {
-    Shoot("get_ready");
+    ShootAndCheck("get_ready");
     engine::SceneManager::LoadScene("level0");
     Step(2);
     Dialog("GetReadySandboxDialog").BottomButtonPressed();
     Step(30);
-    Shoot("practice_controls");
+    ShootAndCheck("practice_controls");
 }
 
 TEST_P(LevelScreenshot, TheSecondAthletesButtons) {
@@ -112,13 +106,13 @@ TEST_P(LevelScreenshot, TheSecondAthletesButtons) {
     Step(2);
     Dialog("GetReadyTwoPlayersDialog").BottomButtonPressed();
     Step(30);
-    Shoot("two_players");
+    ShootAndCheck("two_players");
     Level::Instance()->SetGameMode(GameMode::OnePlayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, LevelScreenshot,
-                         ::testing::Values(Orientation{"landscape", 1280, 720}, Orientation{"portrait", 720, 1280},
-                                           Orientation{"landscape_4_3", 800, 600}, Orientation{"landscape_1080p", 1920, 1080}),
+                         ::testing::Values(ScreenSize{"landscape", 1280, 720}, ScreenSize{"portrait", 720, 1280},
+                                           ScreenSize{"landscape_4_3", 800, 600}, ScreenSize{"landscape_1080p", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "play/GameController.h"
 #include "player/Player.h"
 #include "support/ScreenLayout.h"
-#include "support/ShotWindow.h"
+#include "support/SceneShot.h"
 #include "ui/UIDialog.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +21,13 @@
 namespace game {
 namespace {
 
-struct Orientation {
-    const char* name;
-    int width, height;
-};
+using engine::test::ScreenSize;
 
-class TutorialScreenshot : public ::testing::TestWithParam<Orientation> {
+class TutorialScreenshot : public engine::test::SceneShot {
 protected:
-    void SetUp() override {
-        window = std::make_unique<engine::test::ShotWindow>(GetParam().width, GetParam().height, "TutorialScreenshot");
-        if (!window->HasWindow()) GTEST_SKIP() << "no GL window: " << window->WindowError();
-        engine::SceneManager::LoadScene("level1");
-        window->Step(2);
-    }
+    TutorialScreenshot() : SceneShot("level1", "tutorial") {}
+
     void TearDown() override { engine::Time::SetTimeScale(1); }
-
-    void Shoot(const std::string& name) {
-        auto frame = window->Frame();
-        ASSERT_TRUE(frame);
-        std::string error;
-        EXPECT_TRUE(window->Save(*frame, "tutorial_" + name + "_" + GetParam().name + ".png", error)) << error;
-    }
-
-    std::unique_ptr<engine::test::ShotWindow> window;
 };
 
 TEST_P(TutorialScreenshot, AnIntroductionAndAStopOfTheBackflip) {
@@ -79,7 +63,7 @@ TEST_P(TutorialScreenshot, AnIntroductionAndAStopOfTheBackflip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, TutorialScreenshot,
-                         ::testing::Values(Orientation{"landscape", 1280, 720}, Orientation{"portrait", 720, 1280}),
+                         ::testing::Values(ScreenSize{"landscape", 1280, 720}, ScreenSize{"portrait", 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
