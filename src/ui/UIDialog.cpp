@@ -70,9 +70,7 @@ void UIDialog::Hide() {
 }
 
 bool UIDialog::Inside(const engine::GameObject* object) const {
-    for (const engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->Parent())
-        if (&t->gameObject() == &gameObject()) return true;
-    return false;
+    return object && object->transform().IsChildOf(&transform());
 }
 
 void UIDialog::TakeSelection() {

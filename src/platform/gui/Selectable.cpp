@@ -71,10 +71,7 @@ Span Columns(const Box& box) { return {box.min.x, box.max.x}; }
 Span Rows(const Box& box) { return {box.min.y, box.max.y}; }
 
 bool Below(const GameObject& object, const GameObject* root) {
-    if (!root) return true;
-    for (const Transform* t = &object.transform(); t; t = t->Parent())
-        if (&t->gameObject() == root) return true;
-    return false;
+    return !root || object.transform().IsChildOf(&root->transform());
 }
 }  // namespace
 
