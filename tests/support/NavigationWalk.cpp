@@ -13,12 +13,6 @@ namespace engine::test {
 namespace {
 constexpr MoveDirection Directions[] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left, MoveDirection::Right};
 
-bool Below(const GameObject& object, const GameObject& root) {
-    for (const Transform* t = &object.transform(); t; t = t->Parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
 std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
     for (const Transform* t = object.transform().Parent(); t; t = t->Parent()) path = t->gameObject().Name() + "/" + path;
@@ -58,7 +52,8 @@ std::vector<GameObject*> UsableSelectables(const std::vector<GameObject*>& roots
     std::vector<GameObject*> usable;
     for (Selectable* s : Selectable::All()) {
         GameObject& object = s->gameObject();
-        const bool under = std::any_of(roots.begin(), roots.end(), [&](GameObject* root) { return root && Below(object, *root); });
+        const bool under = std::any_of(roots.begin(), roots.end(),
+                                       [&](GameObject* root) { return root && object.transform().IsChildOf(&root->transform()); });
         if (under && s->Navigation() != Selectable::NavigationMode::None && s->IsInteractable() &&
             CanvasGroup::EffectOn(object).alpha > 0)
             usable.push_back(&object);
