@@ -11,7 +11,7 @@ import level_ui as lui  # noqa: E402
 HOME = "Home"  # the object that carries the Home controller; buttons send their messages to it
 
 SELECTED = lui.SELECTED
-PANEL_COLOR = "#1b2631ff"  # opaque: only the panel's own text reads
+PANEL_COLOR = lui.BOX  # opaque, as the dialogs' boxes: only the panel's own text reads
 
 
 def rect(position=(0, 0), size=(100, 50), anchor=(0.5, 0.5), pivot=(0.5, 0.5), **extra):

@@ -4,7 +4,7 @@ and the UISteam references to all of them. Nothing fills the rows: each tab show
 Positions are in the canvas's reference pixels, the tabs filling the canvas."""
 import home_ui as h
 
-ICONS = "Textures/UI/"
+ICONS = h.lui.ICONS  # the sprites the level interface draws its icons from
 ACHIEVEMENTS = 8  # the backflip achievements, kind 1 to 8, each shown by its flip kind's icon
 ROW_SIZE = (600, 44)
 LIST_TOP = 210  # the lists start under their header, below the tab buttons
