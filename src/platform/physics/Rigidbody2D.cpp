@@ -45,8 +45,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
         SyncFromTransform();
         // Box2D keeps a joint's impulses while its body is out of the simulation and would
         // warm-start the first step back with them: the push of a pose held long before.
-        for (b2JointEdge* edge = _body->GetJointList(); edge; edge = edge->next)
-            if (auto* joint = reinterpret_cast<Joint2D*>(edge->joint->GetUserData().pointer)) joint->MarkForRebuild();
+        MarkJointsForRebuild();
     }
     _body->SetEnabled(simulated);
     if (simulated) _world->UpdateJoints();
@@ -256,10 +255,13 @@ bool Rigidbody2D::SyncFromTransform() const {
     const bool mirrorChanged = pose.mirrored != _mirrored;
     _mirrored = pose.mirrored;
     for (Collider2D* c : _colliders) c->RefreshPlacement();
-    if (mirrorChanged)
-        for (b2JointEdge* e = _body->GetJointList(); e; e = e->next)
-            if (auto* joint = reinterpret_cast<Joint2D*>(e->joint->GetUserData().pointer)) joint->MarkForRebuild();
+    if (mirrorChanged) MarkJointsForRebuild();
     return true;
+}
+
+void Rigidbody2D::MarkJointsForRebuild() const {
+    for (b2JointEdge* edge = _body->GetJointList(); edge; edge = edge->next)
+        if (auto* joint = reinterpret_cast<Joint2D*>(edge->joint->GetUserData().pointer)) joint->MarkForRebuild();
 }
 
 void Rigidbody2D::BeforeStep(float dt) {

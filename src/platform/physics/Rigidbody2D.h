@@ -106,6 +106,8 @@ private:
     void CreateBody();
     void DestroyBody();
     void WriteTransform();
+    // Its joints are made afresh before the next step.
+    void MarkJointsForRebuild() const;
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;
