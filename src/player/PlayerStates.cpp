@@ -102,7 +102,7 @@ void Player::MoveRight() { MoveHorizontally(1); }
 
 void Player::MoveHorizontally(int direction) {
     if (_lives <= 0 || CrashPending()) return;
-    const bool onFoot = (_state == PlayerState::Stand || _state == PlayerState::Walk || _state == PlayerState::Run) && _sprint == 0;
+    const bool onFoot = OnFoot(_state) && _sprint == 0;
     const bool landed = _state == PlayerState::BackflipStand && _isPoseAchieved && _sprint == 0;
     const bool gettingUp = _state == PlayerState::Ragdoll && _ragdollTimer > 1;
     if (onFoot || landed || gettingUp) {
@@ -157,9 +157,7 @@ void Player::SetToggleRun(bool value) {
     if (_lives <= 0) return;
     _toggleRun = value;
     if (CrashPending()) return;
-    if (_state != PlayerState::Stand && _state != PlayerState::Walk && _state != PlayerState::Run &&
-        _state != PlayerState::BackflipStand)
-        return;
+    if (!OnFoot(_state) && _state != PlayerState::BackflipStand) return;
     const float now = engine::Time::TimeSinceStart();
     // A walk or run asked for in this frame (a direction pressed with the toggle) counts as
     // begun, in the direction it goes.
