@@ -177,7 +177,7 @@ def game_controls():
         """The button's own image is the chosen flip kind's icon, drawn on its group's backing."""
         children = [label("Caption", caption, (0, -size / 2 - 16), (size + 8, 26), font=18)] if caption else []
         return node(name, [rect((x, 0), (size, size)), {"type": "Image", "Sprite": ICONS + sprite, "Color": "#ffffff"},
-                           {"type": "Button", "SelectedColor": SELECTED, "OnClick": calls(gc, message)},
+                           {"type": "Button", "OnClick": calls(gc, message)},
                            {"type": "ButtonPressEffect"}], children)
 
     return outside_navigation(node("GameControls", [stretch(), {"type": "CanvasGroup", "Alpha": 0, "Interactable": False, "BlocksRaycasts": False}], [
