@@ -55,15 +55,8 @@ void ScriptedPlayer::StandingBackflipIntoFreeChain(int tail) {
 }
 
 void ScriptedPlayer::RunningFrontflipChained(int runFrames, int tail) {
-    Press(Key::D);
-    _world.Step();
-    Press(Key::LeftShift);
-    _world.Step(runFrames);
-    TapAt(Key::Space, {0, FrontflipFlip}, 1);
-    Release(Key::D);
-    Release(Key::LeftShift);
-    // The landing press at FrontflipLand; then everything held for the chain from ChainHold.
-    TapAt(Key::Space, {FrontflipLand - FrontflipFlip - 2}, ChainHold - FrontflipLand - 1);
+    // The front flip landed at FrontflipLand; then everything held for the chain from ChainHold.
+    RunningFrontflip(true, runFrames, ChainHold - FrontflipLand - 1);
     for (Key key : {Key::D, Key::LeftShift, Key::Space}) Press(key);
     _world.Step(ChainFlip - ChainHold);
     for (Key key : {Key::Space, Key::D, Key::LeftShift}) Release(key);
