@@ -2,6 +2,7 @@
 // objective's start and finish with the athlete large enough to read its flips.
 #include "level/GameObjective.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/Camera.h"
 #include "support/World.h"
@@ -34,7 +35,7 @@ Span AreaOf(engine::GameObject& objective, const char* child) {
 TEST(ObjectiveFraming, EachLandscapeCameraShowsTheStartAndFinishWithTheAthleteAbout100PxTallAt720p) {
     engine::test::World world("level1");
     const float fov = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->FieldOfView();
-    const float halfHeightPerDepth = std::tan(fov * 0.5f * 3.14159265f / 180);
+    const float halfHeightPerDepth = std::tan(fov * 0.5f * engine::Mathf::Deg2Rad);
     const auto objectives = engine::GameObject::FindObjectsOfType<GameObjective>(true);
     ASSERT_EQ(objectives.size(), 4u);
     for (GameObjective* objective : objectives) {
