@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <vector>
 
 namespace engine {
 
