@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -47,14 +48,10 @@ std::uint32_t SaveStatus::Changes() { return TheState().changes; }
 void SaveStatus::Failed(const std::filesystem::path& file, SaveProblem problem, const std::string& detail) {
     const SaveProblem before = Problem();
     auto& problems = TheState().problems;
-    for (FileProblem& known : problems) {
-        if (known.file != file) continue;
-        if (known.problem == problem) return;  // said already
-        known.problem = problem;
-        Say(file, problem, detail);
-        return Changed(before);
-    }
-    problems.push_back({file, problem});
+    const auto known = std::ranges::find(problems, file, &FileProblem::file);
+    if (known == problems.end()) problems.push_back({file, problem});
+    else if (known->problem == problem) return;  // said already
+    else known->problem = problem;
     Say(file, problem, detail);
     Changed(before);
 }
