@@ -4,7 +4,6 @@
 #include "platform/core/Ref.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace engine {
 class Text;
@@ -23,7 +22,7 @@ private:
     void Show();
 
     engine::Ref<engine::Text> _text;
-    std::optional<std::uint32_t> _shownChanges;
+    std::uint32_t _shownChanges = 0;  // SaveStatus::Changes() when last shown
 };
 
 }  // namespace game
